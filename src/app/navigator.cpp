@@ -1,0 +1,81 @@
+#include "app/navigator.h"
+
+#include "app/screen.h"
+#include "app/services.h"
+
+#include <QLabel>
+
+#include <stdexcept>
+
+namespace quorvex {
+
+Navigator::Navigator(GameState& state, Services& services)
+    : context_{state, services, *this}
+{
+}
+
+Navigator::~Navigator() = default;
+
+void Navigator::register_screen(ScreenId id, Factory factory)
+{
+    factories_[id] = std::move(factory);
+}
+
+Screen& Navigator::get(ScreenId id)
+{
+    auto found = screens_.find(id);
+    if (found != screens_.end())
+        return *found->second;
+    auto factory = factories_.find(id);
+    if (factory == factories_.end())
+        throw std::logic_error("no screen registered for this id");
+    auto [inserted, ok] = screens_.emplace(id, factory->second(context_));
+    return *inserted->second;
+}
+
+Screen& Navigator::open(ScreenId id)
+{
+    Screen& screen = get(id);
+    if (!screen.isVisible()) {
+        screen.load();
+        screen.show();
+    }
+    screen.raise();
+    screen.activateWindow();
+    return screen;
+}
+
+Screen* Navigator::find(ScreenId id) const
+{
+    auto found = screens_.find(id);
+    return found == screens_.end() ? nullptr : found->second.get();
+}
+
+void Navigator::end_program()
+{
+    context_.services.program_end.end_now();
+}
+
+namespace {
+
+class PlaceholderScreen final : public Screen {
+public:
+    PlaceholderScreen(AppContext& context, const QString& title)
+        : Screen(context)
+    {
+        setWindowTitle(title);
+        auto* label = new QLabel(title, this);
+        label->setAlignment(Qt::AlignCenter);
+        setCentralWidget(label);
+        resize(480, 200);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> make_placeholder_screen(AppContext& context, const QString& title)
+{
+    return std::make_unique<PlaceholderScreen>(context, title);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,125 @@
+#include "app/real_services.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+namespace quorvex {
+
+SteadyClock::SteadyClock()
+{
+    elapsed_.start();
+}
+
+double SteadyClock::seconds() const
+{
+    return static_cast<double>(elapsed_.nsecsElapsed()) / 1e9;
+}
+
+CalendarDate SteadyClock::today() const
+{
+    const QDate date = QDate::currentDate();
+    return {date.year(), date.month(), date.day()};
+}
+
+namespace {
+
+class QtTicker final : public Ticker {
+public:
+    QtTicker(int interval_ms, std::function<void()> on_tick)
+    {
+        timer_.setInterval(interval_ms);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, std::move(on_tick));
+    }
+    void start() override { timer_.start(); }
+    void stop() override { timer_.stop(); }
+    bool is_active() const override { return timer_.isActive(); }
+    int interval_ms() const override { return timer_.interval(); }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+std::unique_ptr<Ticker> QtTimerFactory::make_ticker(int interval_ms, std::function<void()> on_tick)
+{
+    return std::make_unique<QtTicker>(interval_ms, std::move(on_tick));
+}
+
+QtSound::QtSound(const std::filesystem::path& working_directory)
+{
+    for (Cue cue : all_cues()) {
+        const QString name = QString::fromUtf8(cue_file_name(cue).data(),
+                                               static_cast<qsizetype>(cue_file_name(cue).size()));
+        const QFileInfo local(QString::fromStdString((working_directory / name.toStdString()).string()));
+        auto effect = std::make_unique<QSoundEffect>();
+        effect->setSource(local.isFile() ? QUrl::fromLocalFile(local.absoluteFilePath())
+                                         : QUrl(QStringLiteral("qrc:/sounds/") + name));
+        effects_[static_cast<std::size_t>(cue)] = std::move(effect);
+    }
+}
+
+QtSound::~QtSound() = default;
+
+void QtSound::play(Cue cue)
+{
+    QSoundEffect* effect = effects_[static_cast<std::size_t>(cue)].get();
+    if (playing_ && playing_ != effect)
+        playing_->stop();
+    playing_ = effect;
+    // Without an audio device the effect stays in its error state and plays
+    // nothing; the game goes on silently.
+    if (effect->status() != QSoundEffect::Error)
+        effect->play();
+}
+
+void QtSound::beep()
+{
+    QApplication::beep();
+}
+
+namespace {
+
+QMessageBox::StandardButton show_box(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton default_button)
+{
+    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    box.setDefaultButton(default_button);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+void MessageBoxDialogs::information(const QString& title, const QString& text)
+{
+    show_box(QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void MessageBoxDialogs::exclamation(const QString& title, const QString& text)
+{
+    show_box(QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool MessageBoxDialogs::ask_yes_no(const QString& title, const QString& text)
+{
+    return show_box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::No) == QMessageBox::Yes;
+}
+
+void QtProgramEnd::end_now()
+{
+    // Hiding does not run close handlers, so nothing asks and nothing is written.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::quit();
+}
+
+}  // namespace quorvex

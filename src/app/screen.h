@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "core/sound.h"
+
+#include <QMainWindow>
+
+namespace quorvex {
+
+struct GameState;
+struct Services;
+class Navigator;
+
+// Base of every window: the load handler, centring, cues gated by sound_on and
+// the quit protocol of the close box.
+class Screen : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Screen(AppContext& context);
+
+    // Set just before the program closes this screen itself; the close handler
+    // then lets it close without asking.
+    bool closing_by_program = false;
+
+    // Runs on every open of the screen. Subclasses call Screen::load() first.
+    virtual void load();
+
+    // Close under program control.
+    void close_by_program();
+
+protected:
+    GameState& state() const { return context_.state; }
+    Services& services() const { return context_.services; }
+    Navigator& navigator() const { return context_.navigator; }
+    AppContext& context() const { return context_; }
+
+    // Plays the cue only when sound is on.
+    void cue(Cue cue);
+    void beep();
+
+    // Centre the window on its display.
+    void centre();
+
+    // The quit question; true for Yes.
+    bool ask_quit();
+
+    void closeEvent(QCloseEvent* event) override;
+    // What the close box does when the program did not ask for the close:
+    // by default the quit question, with Yes leading to the goodbye screen.
+    virtual void close_box(QCloseEvent* event);
+
+private:
+    AppContext& context_;
+};
+
+}  // namespace quorvex

@@ -1,0 +1,154 @@
+#include "app/startup_form.h"
+
+#include "app/game_state.h"
+#include "app/navigator.h"
+#include "app/roster.h"
+#include "app/services.h"
+#include "core/fade.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSvgWidget>
+
+namespace quorvex {
+
+namespace {
+
+constexpr int window_width = 632;
+constexpr int window_height = 425;
+constexpr int shadow_offset = 2;  // 30 twips
+const QColor background(0, 0, 255);
+
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QFont& font, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void set_text_colour(QLabel* label, Rgb colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+startup_form::startup_form(AppContext& context)
+    : Screen(context)
+{
+    setObjectName(QStringLiteral("startup_form"));
+    setWindowTitle(QStringLiteral("Quorvex"));
+    auto* surface = new QWidget(this);
+    surface->setAutoFillBackground(true);
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, background);
+    surface->setPalette(palette);
+    surface->setFixedSize(window_width, window_height);
+    setCentralWidget(surface);
+
+    QFont maker_font(QStringLiteral("Arial"), 22, QFont::Bold);
+    maker_font.setItalic(true);
+    const QRect maker_place(0, 34, window_width, 44);
+    // Shadows first, so the coloured text lies on top of them.
+    vennick_label_black_ = make_label(surface, "vennick_label_black", QStringLiteral("Vennick Software Presents"),
+                                      maker_font, maker_place.translated(shadow_offset, shadow_offset));
+    vennick_label_ = make_label(surface, "vennick_label", QStringLiteral("Vennick Software Presents"), maker_font,
+                                maker_place);
+
+    QFont title_font(QStringLiteral("Arial"), 66, QFont::Bold);
+    const QRect title_place(120, 130, window_width - 240, 130);
+    Lumivane_black_label_ = make_label(surface, "Lumivane_black_label", QStringLiteral("Quorvex"), title_font,
+                                       title_place.translated(shadow_offset, shadow_offset));
+    Lumivane_label_ = make_label(surface, "Lumivane_label", QStringLiteral("Quorvex"), title_font, title_place);
+
+    auto make_bulb = [surface](const char* name, int left) {
+        auto* bulb = new QSvgWidget(QStringLiteral(":/pictures/bulb.svg"), surface);
+        bulb->setObjectName(QString::fromUtf8(name));
+        bulb->setGeometry(left, 120, 96, 150);
+        return bulb;
+    };
+    bulb_left_ = make_bulb("bulb_left", 24);
+    bulb_right_ = make_bulb("bulb_right", window_width - 24 - 96);
+
+    auto* press = make_label(surface, "press_key_label", QStringLiteral("Press Any Key To Continue"),
+                             QFont(QStringLiteral("Arial"), 14, QFont::Bold), QRect(0, 360, window_width, 32));
+    set_text_colour(press, {255, 255, 255});
+
+    setFixedSize(window_width, window_height);
+    setFocusPolicy(Qt::StrongFocus);
+    Timer1_ = services().timers.make_ticker(100, [this] { on_tick(); });
+}
+
+startup_form::~startup_form() = default;
+
+void startup_form::load()
+{
+    Screen::load();
+    GameState& s = state();
+    s.game_number = -1;
+    s.sound_on = true;
+    s.combat_mode = false;
+    s.time_trial_mode = false;
+    s.ten_problem_mode = true;
+    s.game_mode_code = 1;
+    s.hint_delay_seconds = 15;
+    s.no_solution_explained = false;
+    s.no_level_chosen_yet = true;
+    s.puzzle_instructions_seen = false;
+    services().random.reseed();
+    for (QLabel* label : {vennick_label_, vennick_label_black_, Lumivane_label_, Lumivane_black_label_})
+        set_text_colour(label, {0, 0, 255});
+    Lumivane_label_->hide();
+    Lumivane_black_label_->hide();
+    bulb_left_->hide();
+    bulb_right_->hide();
+    build_roster_at_startup(s, services());
+
+    tick_count_ = 0;
+    Timer1_->start();
+}
+
+void startup_form::on_tick()
+{
+    const int t = ++tick_count_;
+    if (t == 1)
+        services().sound.play(Cue::drumroll);  // sound is always on at this point
+    if (t >= 1 && t <= 11) {
+        set_text_colour(vennick_label_, fade_colour(t - 1));
+        set_text_colour(vennick_label_black_, fade_shadow_colour(t - 1));
+    }
+    if (t == 13) {
+        bulb_left_->show();
+        bulb_right_->show();
+    }
+    if (t == 42) {
+        Lumivane_label_->show();
+        Lumivane_black_label_->show();
+    }
+    if (t >= 42 && t <= 51) {
+        set_text_colour(Lumivane_label_, fade_colour(t - 41));
+        set_text_colour(Lumivane_black_label_, fade_shadow_colour(t - 41));
+    }
+    if (t == 73)
+        leave();
+}
+
+void startup_form::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    leave();
+}
+
+void startup_form::leave()
+{
+    Timer1_->stop();
+    close_by_program();
+    navigator().open(ScreenId::name);
+}
+
+}  // namespace quorvex

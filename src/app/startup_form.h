@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/screen.h"
+#include "core/ticker.h"
+
+#include <memory>
+
+class QLabel;
+class QWidget;
+
+namespace quorvex {
+
+// The splash screen: maker line and title fade in over a drum roll, then the
+// sign-in screen follows after 7.3 s or at any key.
+class startup_form final : public Screen {
+    Q_OBJECT
+public:
+    explicit startup_form(AppContext& context);
+    ~startup_form() override;
+
+    void load() override;
+
+    int tick_count() const { return tick_count_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void on_tick();
+    void leave();
+
+    QLabel* vennick_label_;
+    QLabel* vennick_label_black_;
+    QLabel* Lumivane_label_;
+    QLabel* Lumivane_black_label_;
+    QWidget* bulb_left_;
+    QWidget* bulb_right_;
+    std::unique_ptr<Ticker> Timer1_;
+    int tick_count_ = 0;
+};
+
+}  // namespace quorvex

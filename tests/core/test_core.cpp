@@ -1,0 +1,140 @@
+#include "core/captions.h"
+#include "core/fade.h"
+#include "core/random.h"
+#include "core/sound.h"
+#include "core/system_random.h"
+#include "fakes.h"
+
+#include <QtTest>
+
+#include <set>
+
+using namespace quorvex;
+
+class TestCore : public QObject {
+    Q_OBJECT
+private slots:
+    void captions_data()
+    {
+        QTest::addColumn<long long>("value");
+        QTest::addColumn<QString>("blank");
+        QTest::addColumn<QString>("plain_form");
+        QTest::newRow("positive") << 125LL << " 125" << "125";
+        QTest::newRow("zero") << 0LL << " 0" << "0";
+        QTest::newRow("negative") << -5LL << "-5" << "-5";
+    }
+    void captions()
+    {
+        QFETCH(long long, value);
+        QFETCH(QString, blank);
+        QFETCH(QString, plain_form);
+        QCOMPARE(QString::fromStdString(with_blank(value)), blank);
+        QCOMPARE(QString::fromStdString(plain(value)), plain_form);
+        QCOMPARE(QString::fromStdString("Score " + with_blank(value)), "Score " + blank);
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<long long>("rounded");
+        QTest::addColumn<long long>("whole");
+        QTest::newRow("12.5 to even") << 12.5 << 12LL << 12LL;
+        QTest::newRow("1.5 to even") << 1.5 << 2LL << 1LL;
+        QTest::newRow("25 halved") << 12.5 << 12LL << 12LL;
+        QTest::newRow("18.75") << 18.75 << 19LL << 18LL;
+        QTest::newRow("22.9") << 22.9 << 23LL << 22LL;
+        QTest::newRow("0.5") << 0.5 << 0LL << 0LL;
+        QTest::newRow("-2.5") << -2.5 << -2LL << -3LL;
+        QTest::newRow("-0.4") << -0.4 << 0LL << -1LL;
+    }
+    void rounding()
+    {
+        QFETCH(double, value);
+        QFETCH(long long, rounded);
+        QFETCH(long long, whole);
+        QCOMPARE(round_half_even(value), rounded);
+        QCOMPARE(whole_part(value), whole);
+    }
+
+    void draw_is_whole_part_plus_one()
+    {
+        testing::ScriptedRandom random;
+        random.script = {0.0, 0.2499, 0.25, 0.999999};
+        QCOMPARE(draw(random, 4), 1);
+        QCOMPARE(draw(random, 4), 1);
+        QCOMPARE(draw(random, 4), 2);
+        QCOMPARE(draw(random, 4), 4);
+        for (int value = 1; value <= 7; ++value) {
+            random.push_draw(value, 7);
+            QCOMPARE(draw(random, 7), value);
+        }
+    }
+
+    void two_reseeds_in_a_row_differ()
+    {
+        SystemRandom random;
+        std::set<std::vector<double>> sequences;
+        for (int i = 0; i < 50; ++i) {
+            random.reseed();
+            std::vector<double> sequence;
+            for (int k = 0; k < 4; ++k) {
+                const double u = random.uniform();
+                QVERIFY(u >= 0.0 && u < 1.0);
+                sequence.push_back(u);
+            }
+            sequences.insert(sequence);
+        }
+        QCOMPARE(sequences.size(), std::size_t(50));
+    }
+
+    void fade_colours_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("yellow");
+        QTest::addColumn<int>("blue");
+        QTest::newRow("start") << 0 << 0 << 255;
+        QTest::newRow("k1 halves to even") << 1 << 26 << 230;
+        QTest::newRow("k3") << 3 << 77 << 178;
+        QTest::newRow("k5") << 5 << 128 << 128;
+        QTest::newRow("k7") << 7 << 179 << 76;
+        QTest::newRow("end") << 10 << 255 << 0;
+    }
+    void fade_colours()
+    {
+        QFETCH(int, k);
+        QFETCH(int, yellow);
+        QFETCH(int, blue);
+        QCOMPARE(fade_colour(k), (Rgb{yellow, yellow, blue}));
+        QCOMPARE(fade_shadow_colour(k), (Rgb{0, 0, blue}));
+    }
+
+    void cue_files_are_the_nineteen_names()
+    {
+        std::set<std::string_view> names;
+        for (Cue cue : all_cues())
+            names.insert(cue_file_name(cue));
+        QCOMPARE(names.size(), std::size_t(cue_count));
+        QVERIFY(names.count("Musica.wav"));
+        QVERIFY(names.count("5applaus.wav"));
+    }
+
+    void fake_time_fires_due_ticks_in_order()
+    {
+        testing::FakeTime time;
+        std::vector<std::string> fired;
+        auto fast = time.make_ticker(70, [&] { fired.push_back("70@" + std::to_string(time.now_ms())); });
+        auto slow = time.make_ticker(100, [&] { fired.push_back("100@" + std::to_string(time.now_ms())); });
+        fast->start();
+        slow->start();
+        time.advance(210);
+        const std::vector<std::string> expected{"70@70", "100@100", "70@140", "100@200", "70@210"};
+        QCOMPARE(fired, expected);
+        QCOMPARE(time.seconds(), 0.21);
+        slow->stop();
+        time.advance(69);
+        QCOMPARE(fired.size(), expected.size());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCore)
+#include "test_core.moc"
