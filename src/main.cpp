@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     // Screens hand over to each other by closing themselves first; the program
     // ends only through its own quit paths.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
 
     const std::filesystem::path working_directory = QDir::currentPath().toStdString();
     quorvex::SteadyClock clock;
