@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+namespace quorvex {
+
+// The value combine_pair gives for an operation with no admissible result.
+inline constexpr int no_result = -1000;
+
+// The four operations of a step, numbered as the game numbers them.
+enum class Operation { plus = 1, minus = 2, times = 3, divides = 4 };
+
+// The arithmetic of one step: sum, difference (never negative), product
+// (below 10000 only) and exact quotient of the larger by the smaller (1 for
+// equal numbers), in that order. Operand order never matters.
+std::array<int, 4> combine_pair(int x, int y);
+
+// A divide step is allowed when the larger number is a multiple of the
+// smaller one (equal numbers divide).
+bool divides_evenly(int a, int b);
+
+// A completed step as the board shows it: minus and divide put the larger
+// number first.
+struct StepResult {
+    int first = 0;
+    int second = 0;
+    int result = 0;
+    bool swapped = false;  // the operands changed places
+};
+StepResult complete_step(int first, Operation operation, int second);
+
+}  // namespace quorvex

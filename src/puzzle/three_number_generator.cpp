@@ -1,0 +1,255 @@
+#include "puzzle/three_number_generator.h"
+
+#include "core/captions.h"
+#include "puzzle/arithmetic.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvex::three_number {
+namespace {
+
+// Entries 1..50 are read by the target scan; values are written below 50 only.
+constexpr int table_size = 51;
+constexpr int value_limit = 50;
+using WaysTable = std::array<int, table_size>;
+
+// The first step of the first way met to a value: pair code 1..3, the
+// pair's lower-lettered number, operation code 1..4, the other number.
+struct FirstStep {
+    int pair = 0;
+    int p = 0;
+    int operation = 0;
+    int q = 0;
+};
+
+struct Enumeration {
+    WaysTable ways{};
+    std::array<FirstStep, table_size> first_step{};
+};
+
+// Pair 1 is A with B (third C), pair 2 A with C (third B), pair 3 B with C (third A).
+struct PairIndices {
+    int first;
+    int second;
+    int third;
+};
+constexpr std::array<PairIndices, 3> pairs{{{0, 1, 2}, {0, 2, 1}, {1, 2, 0}}};
+
+void add_way(WaysTable& ways, int value)
+{
+    if (value > 0 && value < table_size)
+        ++ways[value];
+}
+
+void mark_reachable(WaysTable& ways, int value)
+{
+    if (value > 0 && value < table_size)
+        ways[value] = 1;
+}
+
+// Every way of pair, first operation and second operation. The wide form lets
+// the first result grow past the table (a product later divided down) and
+// keeps no first steps.
+Enumeration enumerate(const std::array<int, 3>& numbers, bool wide)
+{
+    Enumeration table;
+    for (int pair = 0; pair < 3; ++pair) {
+        const PairIndices& at = pairs[pair];
+        const std::array<int, 4> first_results = combine_pair(numbers[at.first], numbers[at.second]);
+        for (int k = 0; k < 4; ++k) {
+            const int r = first_results[k];
+            if (r < 0 || (!wide && r >= value_limit))
+                continue;
+            for (const int s : combine_pair(r, numbers[at.third])) {
+                if (s <= 0 || s >= value_limit)
+                    continue;
+                if (!wide && table.ways[s] == 0)
+                    table.first_step[s] = {pair + 1, numbers[at.first], k + 1, numbers[at.second]};
+                add_way(table.ways, s);
+            }
+        }
+    }
+    return table;
+}
+
+// Level 1 targets: plus and minus only, or a multiplication or division by a 1.
+WaysTable level_one_targets(const std::array<int, 3>& numbers)
+{
+    WaysTable ways{};
+    for (int signs = 0; signs < 8; ++signs) {
+        int sum = 0;
+        for (int i = 0; i < 3; ++i)
+            sum += (signs & (1 << i)) ? -numbers[i] : numbers[i];
+        mark_reachable(ways, sum);
+    }
+    for (const PairIndices& at : pairs) {
+        if (numbers[at.third] != 1)
+            continue;
+        const int x = numbers[at.first];
+        const int y = numbers[at.second];
+        mark_reachable(ways, x + y);
+        mark_reachable(ways, std::max(x, y) - std::min(x, y));
+    }
+    return ways;
+}
+
+std::string hint_text(const FirstStep& step, bool combat_mode)
+{
+    static constexpr char letters[3][2] = {{'A', 'B'}, {'A', 'C'}, {'B', 'C'}};
+    if (step.pair < 1 || step.pair > 3)
+        return {};
+    char first_letter = letters[step.pair - 1][0];
+    char second_letter = letters[step.pair - 1][1];
+    const int larger = std::max(step.p, step.q);
+    const int smaller = std::min(step.p, step.q);
+
+    std::string operation_text;
+    int value = 0;
+    switch (step.operation) {
+    case 1:
+        operation_text = " + ";
+        value = step.p + step.q;
+        break;
+    case 2:
+        operation_text = " - ";
+        value = larger - smaller;
+        break;
+    case 3:
+        operation_text = " X ";
+        value = step.p * step.q;
+        break;
+    default:
+        operation_text = " / ";
+        value = larger / smaller;
+        break;
+    }
+    // Minus and divide name the larger number first, as the board shows them.
+    if ((step.operation == 2 || step.operation == 4) && step.q > step.p)
+        std::swap(first_letter, second_letter);
+
+    std::string text = combat_mode ? "First step of problem:  " : "HINT    ";
+    text += first_letter;
+    text += operation_text;
+    text += second_letter;
+    text += " = ";
+    text += with_blank(value);
+    return text;
+}
+
+struct LevelRules {
+    int range;
+    int minimum_sum;
+    int window;
+};
+
+LevelRules rules_for(int level)
+{
+    switch (level) {
+    case 1:
+        return {10, 0, 3};
+    case 2:
+    case 3:
+        return {15, 18, 8};
+    default:
+        return {18, 24, 3};
+    }
+}
+
+}  // namespace
+
+Deal deal_problem(const DealContext& context, Random& random)
+{
+    const int level = std::clamp(context.level, 1, 4);
+    const LevelRules rules = rules_for(level);
+
+    for (;;) {
+        std::array<int, 3> numbers{};
+        numbers[0] = draw(random, rules.range);
+        do
+            numbers[1] = draw(random, rules.range);
+        while (numbers[1] == numbers[0]);
+        do
+            numbers[2] = draw(random, rules.range);
+        while (numbers[2] == numbers[0] || numbers[2] == numbers[1]);
+
+        if (numbers[0] + numbers[1] + numbers[2] < rules.minimum_sum)
+            continue;
+
+        const Enumeration full = enumerate(numbers, false);
+
+        bool unsolvable = false;
+        if (level >= 3) {
+            unsolvable = draw(random, 4) == 3;
+            if (context.unsolvable_dealt >= 2)
+                unsolvable = false;
+            else if (context.problem_number == 9 || context.problem_number == 10)
+                unsolvable = true;
+        }
+
+        // Unsolvable targets must stay out of reach even through a large
+        // first result, so they are chosen from the wide table.
+        WaysTable ways = unsolvable ? enumerate(numbers, true).ways : full.ways;
+
+        const int unreachable_choice = draw(random, 5);
+        const int reachable_choice = draw(random, rules.window);
+
+        if (level == 1)
+            ways = level_one_targets(numbers);
+
+        if (level >= 2) {
+            int reachable = 0;
+            int one_way = 0;
+            for (int v = 1; v <= 30; ++v) {
+                if (ways[v] > 0)
+                    ++reachable;
+                if (ways[v] == 1)
+                    ++one_way;
+            }
+            if (reachable < 8 || (level == 4 && one_way < 3))
+                continue;
+        }
+
+        int target = 0;
+        int unreachable_count = 0;
+        int reachable_count = 0;
+        for (int v = 1; v <= value_limit && target == 0; ++v) {
+            if (ways[v] < 1) {
+                ++unreachable_count;
+                if (unsolvable && unreachable_count == unreachable_choice)
+                    target = v;
+            } else {
+                if (level <= 3 || ways[v] == 1)
+                    ++reachable_count;
+                if (!unsolvable && reachable_count == reachable_choice)
+                    target = v;
+            }
+        }
+        if (target == 0)
+            continue;
+
+        Deal deal;
+        deal.numbers = numbers;
+        deal.target = target;
+        deal.unsolvable = unsolvable;
+        deal.hint_text = unsolvable ? "Oops - there is no solution!"
+                                    : hint_text(full.first_step[target], context.combat_mode);
+        return deal;
+    }
+}
+
+std::string first_step_hint(const std::array<int, 3>& numbers, int target, bool combat_mode)
+{
+    const Enumeration full = enumerate(numbers, false);
+    if (target <= 0 || target >= value_limit || full.ways[target] == 0)
+        return {};
+    return hint_text(full.first_step[target], combat_mode);
+}
+
+bool first_step_can_reach(int remaining, int result, int target)
+{
+    const std::array<int, 4> results = combine_pair(remaining, result);
+    return std::find(results.begin(), results.end(), target) != results.end();
+}
+
+}  // namespace quorvex::three_number

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "records/score_file.h"
+
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+// Each distinct player name once, in order of first appearance
+// (case-sensitive).
+std::vector<std::string> roster_from_records(const std::vector<ProblemRecord>& records);
+
+// What a returning player's records restore at sign-in.
+struct RestoredPlayer {
+    int last_game = 0;  // 0 when no record matched
+    bool time_trial_mode = false;
+    int hint_delay_seconds = 15;
+    int games_played_count = 0;
+    bool puzzle_instructions_seen = false;
+    bool no_solution_explained = false;
+    bool advanced_instructions_seen = false;
+    bool intermediate_instructions_seen = false;
+    bool time_trial_tried = false;
+};
+
+// Reads the records of `player` (exact, case-sensitive). The time-trial
+// choice and hint delay keep the given current values when nothing matches.
+RestoredPlayer restore_player(const std::vector<ProblemRecord>& records, const std::string& player,
+                              bool current_time_trial_mode, int current_hint_delay_seconds);
+
+}  // namespace quorvex
