@@ -28,21 +28,22 @@ public:
     // Close under program control.
     void close_by_program();
 
+    // Plays the cue only when sound is on.
+    void cue(Cue cue);
+
+    // The quit question; true for Yes.
+    bool ask_quit();
+
 protected:
     GameState& state() const { return context_.state; }
     Services& services() const { return context_.services; }
     Navigator& navigator() const { return context_.navigator; }
     AppContext& context() const { return context_; }
 
-    // Plays the cue only when sound is on.
-    void cue(Cue cue);
     void beep();
 
     // Centre the window on its display.
     void centre();
-
-    // The quit question; true for Yes.
-    bool ask_quit();
 
     void closeEvent(QCloseEvent* event) override;
     // What the close box does when the program did not ask for the close:

@@ -1,8 +1,15 @@
 #include "app/screen_registry.h"
 
+#include "app/basic_warmup_selection_form.h"
+#include "app/good_bye_form.h"
+#include "app/interim_screens.h"
+#include "app/name_form.h"
 #include "app/navigator.h"
 #include "app/screen.h"
 #include "app/startup_form.h"
+#include "app/welcome_form.h"
+#include "puzzle/three_number_screen.h"
+#include "records/show_scores_form.h"
 
 namespace quorvex {
 
@@ -14,9 +21,18 @@ Navigator::Factory make()
     return [](AppContext& context) -> std::unique_ptr<Screen> { return std::make_unique<T>(context); };
 }
 
-Navigator::Factory placeholder(const char* title)
+Navigator::Factory interim_game(MenuHost host)
 {
-    return [title](AppContext& context) { return make_placeholder_screen(context, QString::fromUtf8(title)); };
+    return [host](AppContext& context) { return std::make_unique<interim_game_screen>(context, host); };
+}
+
+Navigator::Factory interim_help(const char* object_name, const char* heading, const char* button_name = "ok_command",
+                                bool button_plays_musica = false)
+{
+    return [=](AppContext& context) {
+        return std::make_unique<interim_help_screen>(context, object_name, QString::fromUtf8(heading), button_name,
+                                                     button_plays_musica);
+    };
 }
 
 }  // namespace
@@ -24,23 +40,24 @@ Navigator::Factory placeholder(const char* title)
 void register_all_screens(Navigator& navigator)
 {
     navigator.register_screen(ScreenId::startup, make<startup_form>());
-    navigator.register_screen(ScreenId::name, placeholder("Quorvex"));
-    navigator.register_screen(ScreenId::welcome, placeholder("Welcome"));
-    navigator.register_screen(ScreenId::basic_warmup_selection, placeholder("Select Operation For Basic Warm-up Game"));
-    navigator.register_screen(ScreenId::three_number, placeholder("Quorvex / Three-Number Puzzle Game"));
-    navigator.register_screen(ScreenId::four_number, placeholder("Quorvex / Four-Number Puzzle Game"));
-    navigator.register_screen(ScreenId::five_number, placeholder("Quorvex / Five-Number Puzzle Game"));
-    navigator.register_screen(ScreenId::warmup, placeholder("Quorvex / Warm-up Game"));
-    navigator.register_screen(ScreenId::scores, placeholder("Quorvex / Score Summary"));
-    navigator.register_screen(ScreenId::puzzle_tutorial, placeholder("Puzzle Game Instructions"));
-    navigator.register_screen(ScreenId::warmup_tutorial, placeholder("Warm-up Game Instructions"));
-    navigator.register_screen(ScreenId::overview, placeholder("Puzzle Game Overview"));
-    navigator.register_screen(ScreenId::grand_overview, placeholder("Grand Overview"));
-    navigator.register_screen(ScreenId::scoring, placeholder("Scoring"));
-    navigator.register_screen(ScreenId::suggestions, placeholder("Game Tips and Strategies"));
-    navigator.register_screen(ScreenId::why_play, placeholder("Why Play?"));
-    navigator.register_screen(ScreenId::no_solution, placeholder("No Solution Explanation"));
-    navigator.register_screen(ScreenId::goodbye, placeholder("Goodbye"));
+    navigator.register_screen(ScreenId::name, make<name_form>());
+    navigator.register_screen(ScreenId::welcome, make<welcome_form>());
+    navigator.register_screen(ScreenId::basic_warmup_selection, make<basic_warmup_selection_form>());
+    navigator.register_screen(ScreenId::three_number, make<threeDM>());
+    navigator.register_screen(ScreenId::four_number, interim_game(MenuHost::four_number));
+    navigator.register_screen(ScreenId::five_number, interim_game(MenuHost::five_number));
+    navigator.register_screen(ScreenId::warmup, interim_game(MenuHost::warmup));
+    navigator.register_screen(ScreenId::scores, make<show_scores_form>());
+    navigator.register_screen(ScreenId::puzzle_tutorial, make<interim_puzzle_tutorial>());
+    navigator.register_screen(ScreenId::warmup_tutorial, make<interim_warmup_tutorial>());
+    navigator.register_screen(ScreenId::overview, interim_help("overview_form", "Puzzle Game Overview"));
+    navigator.register_screen(ScreenId::grand_overview,
+                              interim_help("grand_overview_form", "Grand Overview", "play_button", true));
+    navigator.register_screen(ScreenId::scoring, interim_help("scoring_form", "Scoring"));
+    navigator.register_screen(ScreenId::suggestions, interim_help("suggestions_form", "Puzzle Game Tips and Strategies"));
+    navigator.register_screen(ScreenId::why_play, interim_help("why_play_form", "Why Play?"));
+    navigator.register_screen(ScreenId::no_solution, make<interim_no_solution_form>());
+    navigator.register_screen(ScreenId::goodbye, make<Good_bye_form>());
 }
 
 }  // namespace quorvex

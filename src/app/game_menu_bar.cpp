@@ -1,0 +1,358 @@
+#include "app/game_menu_bar.h"
+
+#include "app/game_state.h"
+#include "app/level_dispatch.h"
+#include "app/navigation.h"
+#include "app/navigator.h"
+#include "app/screen.h"
+#include "app/services.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quorvex {
+
+namespace {
+
+constexpr int hint_delay_entries = 13;
+constexpr int no_hint_index = 12;
+
+int hint_delay_seconds_of(int index)
+{
+    return index == no_hint_index ? no_hint_delay : index * 5 + 5;
+}
+
+QString indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+}
+
+QMenu* add_menu(QWidget* parent_bar_or_menu, const char* object_name, const QString& caption)
+{
+    QMenu* menu = nullptr;
+    if (auto* bar = qobject_cast<QMenuBar*>(parent_bar_or_menu))
+        menu = bar->addMenu(caption);
+    else
+        menu = static_cast<QMenu*>(parent_bar_or_menu)->addMenu(caption);
+    menu->setObjectName(QString::fromUtf8(object_name));
+    return menu;
+}
+
+QAction* add_action(QMenu* menu, const QString& object_name, const QString& caption, bool checkable = false)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(object_name);
+    action->setCheckable(checkable);
+    return action;
+}
+
+QAction* add_action(QMenu* menu, const char* object_name, const char* caption, bool checkable = false)
+{
+    return add_action(menu, QString::fromUtf8(object_name), QString::fromUtf8(caption), checkable);
+}
+
+const QString combat_rules = QStringLiteral(
+    "Combat is a race between two players, P and Q, at one keyboard.\n\n"
+    "When a problem is dealt, the first player who sees the answer presses his or her key: "
+    "\"P\" or \"Q\".  That player must click a first number within 8 seconds and finish the "
+    "answer with the mouse within 40 seconds.\n\n"
+    "A right answer earns a point.  A wrong or slow answer costs a point, and the other player "
+    "then has 15 seconds to press his or her key and steal the problem.\n\n"
+    "The first player to reach 5 points wins.  There are no hints in combat, and combat games "
+    "are not recorded.");
+
+const QString about_text = QStringLiteral(
+    "Quorvex\n\n"
+    "A math game of puzzles and warm-ups for children and students.\n\n"
+    "Made by Vennick Software.\n"
+    "Thanks to every player who tested the games.");
+
+}  // namespace
+
+MenuBarConfig menu_bar_config(MenuHost host)
+{
+    MenuBarConfig config;
+    const std::vector<OptionEntry> puzzle_options = {
+        {"options_ten_problem", "Ten Problem Game", GameMode::ten_problem},
+        {"options_time_trial", "Time Trial Game", GameMode::time_trial},
+        {"options_combat", "Combat !  Two Player Game", GameMode::combat},
+    };
+    switch (host) {
+    case MenuHost::three_number:
+        config.screen = ScreenId::three_number;
+        config.options = puzzle_options;
+        config.options_set_every_mode = true;
+        config.intermediate_caption = "Intermediaite Warmup Game";
+        config.advanced_caption = "Advanced Warmup Game";
+        config.combat = true;
+        config.no_solution_help = true;
+        config.tips_caption = "Game Tips";
+        config.ticks_level = true;
+        break;
+    case MenuHost::four_number:
+        config.screen = ScreenId::four_number;
+        config.options = puzzle_options;
+        config.options_set_every_mode = true;
+        config.advanced_plays_musica = false;
+        config.exit_ends_program = true;
+        config.combat = true;
+        config.no_solution_help = true;
+        config.tips_caption = "Puzzle Game Tips and Strategies";
+        config.ticks_level = true;
+        break;
+    case MenuHost::five_number:
+        config.screen = ScreenId::five_number;
+        config.options = {
+            {"options_ten_problem", "Ten Problem Game", GameMode::ten_problem},
+            {"options_time_trial", "Time Trial", GameMode::time_trial},
+        };
+        config.ticks_level = true;
+        break;
+    case MenuHost::warmup:
+        config.screen = ScreenId::warmup;
+        config.options = {
+            {"options_ten_problem", "Ten Problem Game", GameMode::ten_problem},
+            {"options_time_trial", "Time Trial Game", GameMode::time_trial},
+        };
+        config.subtraction_caption = "Subtraction Only";
+        config.tips_caption = "Puzzle Game Tips and Strategies";
+        break;
+    case MenuHost::scores:
+        config.screen = ScreenId::scores;
+        config.options_and_settings = false;
+        break;
+    }
+    return config;
+}
+
+GameMenuBar::GameMenuBar(Screen& host, AppContext& context, MenuHost which)
+    : QObject(&host)
+    , host_(host)
+    , context_(context)
+    , config_(menu_bar_config(which))
+    , keeper_(new GameNumberKeeper(context, host))
+{
+    build_game_menu();
+    if (config_.options_and_settings) {
+        build_options_menu();
+        build_settings_menu();
+    }
+    build_exit();
+    build_help_menu();
+}
+
+void GameMenuBar::build_game_menu()
+{
+    QMenu* game = add_menu(host_.menuBar(), "menu_game", QStringLiteral("Game"));
+    QMenu* puzzle = add_menu(game, "menu_puzzle_game", QStringLiteral("Puzzle Game"));
+    struct LevelMenu {
+        const char* menu_name;
+        const char* caption;
+        const char* item_name;
+    };
+    const LevelMenu level_menus[] = {
+        {"menu_three_number_game", "Three Number Game", "three_number_level"},
+        {"menu_four_number_game", "Four Number Game", "four_number_level"},
+        {"menu_five_number_game", "Five Number Game", "five_number_level"},
+    };
+    int game_number = 1;
+    for (const LevelMenu& level_menu : level_menus) {
+        QMenu* menu = add_menu(puzzle, level_menu.menu_name, QString::fromUtf8(level_menu.caption));
+        for (int i = 0; i < 4; ++i, ++game_number) {
+            QAction* item = add_action(menu, indexed(level_menu.item_name, i), QStringLiteral("Level %1").arg(i + 1),
+                                       config_.ticks_level);
+            connect(item, &QAction::triggered, this,
+                    [this, game_number] { choose_puzzle_level(context_, host_, game_number); });
+            level_items_.push_back(item);
+        }
+        if (game_number == 13)  // the five-number menu, closed to combat
+            combat_locked_.push_back(menu->menuAction());
+    }
+
+    QMenu* basic = add_menu(game, "menu_basic_warmup", QStringLiteral("Basic Warm-up Game"));
+    combat_locked_.push_back(basic->menuAction());
+    const char* operations[] = {"Addition", config_.subtraction_caption, "Multiplication", "Division"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* item = add_action(basic, indexed("basic_warmup", i), QString::fromUtf8(operations[i]));
+        connect(item, &QAction::triggered, this, [this, i] {
+            context_.state.game_number = -i - 2;
+            host_.close_by_program();
+            context_.navigator.open(ScreenId::warmup);
+        });
+    }
+
+    QAction* intermediate = add_action(game, "intermediate_warmup", config_.intermediate_caption);
+    QAction* advanced = add_action(game, "advanced_warmup", config_.advanced_caption);
+    combat_locked_.push_back(intermediate);
+    combat_locked_.push_back(advanced);
+    connect(intermediate, &QAction::triggered, this, [this] {
+        host_.cue(Cue::musica);
+        context_.state.game_number = -1;
+        host_.close_by_program();
+        open_warmup_entry(context_);
+    });
+    connect(advanced, &QAction::triggered, this, [this] {
+        if (config_.advanced_plays_musica)
+            host_.cue(Cue::musica);
+        context_.state.game_number = 0;
+        host_.close_by_program();
+        open_warmup_entry(context_);
+    });
+}
+
+void GameMenuBar::build_options_menu()
+{
+    QMenu* options = add_menu(host_.menuBar(), "menu_options", QStringLiteral("Options"));
+    for (const OptionEntry& entry : config_.options) {
+        QAction* item = add_action(options, entry.object_name, entry.caption, true);
+        connect(item, &QAction::triggered, this, [this, mode = entry.mode] { choose_option(mode); });
+        option_items_.push_back(item);
+    }
+}
+
+void GameMenuBar::build_settings_menu()
+{
+    QMenu* settings = add_menu(host_.menuBar(), "menu_settings", QStringLiteral("Settings"));
+    QMenu* sound = add_menu(settings, "menu_sound", QStringLiteral("Sound"));
+    sound_on_ = add_action(sound, "sound_on", "On", true);
+    sound_off_ = add_action(sound, "sound_off", "Off", true);
+    connect(sound_on_, &QAction::triggered, this, [this] { set_sound(true); });
+    connect(sound_off_, &QAction::triggered, this, [this] { set_sound(false); });
+
+    QMenu* hint_delay = add_menu(settings, "menu_hint_delay", QStringLiteral("Hint Delay"));
+    for (int i = 0; i < hint_delay_entries; ++i) {
+        const QString caption = i == no_hint_index ? QStringLiteral("No Hint")
+                                                   : QStringLiteral("%1 seconds").arg(hint_delay_seconds_of(i));
+        QAction* item = add_action(hint_delay, indexed("hint_delay", i), caption, true);
+        connect(item, &QAction::triggered, this, [this, i] { set_hint_delay(i); });
+        hint_delay_items_.push_back(item);
+    }
+}
+
+void GameMenuBar::build_exit()
+{
+    QAction* exit = host_.menuBar()->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("menu_exit"));
+    connect(exit, &QAction::triggered, this, &GameMenuBar::exit_chosen);
+}
+
+void GameMenuBar::build_help_menu()
+{
+    Navigator& navigator = context_.navigator;
+    auto open_on_top = [this, &navigator](QAction* item, ScreenId id) {
+        connect(item, &QAction::triggered, this, [&navigator, id] { navigator.open(id); });
+    };
+    QMenu* help = add_menu(host_.menuBar(), "menu_help", QStringLiteral("Help"));
+
+    QMenu* overview = add_menu(help, "menu_overview", QStringLiteral("Overview"));
+    open_on_top(add_action(overview, "help_grand_overview", "Grand Overview"), ScreenId::grand_overview);
+    open_on_top(add_action(overview, "help_puzzle_overview", "Puzzle Game Overview"), ScreenId::overview);
+
+    QMenu* instructions = add_menu(help, "menu_instructions", QStringLiteral("Instructions"));
+    open_on_top(add_action(instructions, "help_puzzle_instructions", "Puzzle Game"), ScreenId::puzzle_tutorial);
+    QAction* intermediate = add_action(instructions, "help_intermediate_instructions",
+                                       "Intermediate Multiple Choice Warm-up Game");
+    QAction* advanced = add_action(instructions, "help_advanced_instructions", "Advanced Multiple Choice Warm-up Game");
+    connect(intermediate, &QAction::triggered, this, [this] { warmup_instructions(-1); });
+    connect(advanced, &QAction::triggered, this, [this] { warmup_instructions(0); });
+
+    if (config_.combat) {
+        QAction* combat = add_action(help, "help_combat_instructions", "Combat Game Instructions");
+        connect(combat, &QAction::triggered, this, [this] {
+            context_.services.dialogs.information(QStringLiteral("Combat Game Instructions"), combat_rules);
+        });
+    }
+    open_on_top(add_action(help, "help_scoring", "Scoring"), ScreenId::scoring);
+    open_on_top(add_action(help, "help_why_play", "Why Play?"), ScreenId::why_play);
+    open_on_top(add_action(help, "help_tips", config_.tips_caption), ScreenId::suggestions);
+    if (config_.no_solution_help) {
+        no_solution_help_ = add_action(help, "help_no_solution", "No Solution Explanation");
+        open_on_top(no_solution_help_, ScreenId::no_solution);
+    }
+    QAction* about = add_action(help, "help_about", "About Quorvex");
+    connect(about, &QAction::triggered, this,
+            [this] { context_.services.dialogs.information(QStringLiteral("About Quorvex"), about_text); });
+}
+
+void GameMenuBar::sync_with_state()
+{
+    const GameState& state = context_.state;
+    keeper_->remember();
+
+    const GameMode mode = state.combat_mode       ? GameMode::combat
+                          : state.time_trial_mode ? GameMode::time_trial
+                                                  : GameMode::ten_problem;
+    for (std::size_t i = 0; i < option_items_.size(); ++i)
+        option_items_[i]->setChecked(config_.options[i].mode == mode);
+
+    if (config_.ticks_level) {
+        for (std::size_t i = 0; i < level_items_.size(); ++i)
+            level_items_[i]->setChecked(static_cast<int>(i) + 1 == state.game_number);
+    }
+
+    if (config_.options_and_settings) {
+        sound_on_->setChecked(state.sound_on);
+        sound_off_->setChecked(!state.sound_on);
+        for (int i = 0; i < hint_delay_entries; ++i)
+            hint_delay_items_[static_cast<std::size_t>(i)]->setChecked(hint_delay_seconds_of(i) ==
+                                                                       state.hint_delay_seconds);
+    }
+
+    if (config_.combat) {
+        for (QAction* item : combat_locked_)
+            item->setEnabled(!state.combat_mode);
+    }
+    if (no_solution_help_)
+        no_solution_help_->setEnabled(is_no_solution_level(state.game_number));
+}
+
+void GameMenuBar::set_hint_delay(int index)
+{
+    context_.state.hint_delay_seconds = hint_delay_seconds_of(index);
+    for (int i = 0; i < hint_delay_entries; ++i)
+        hint_delay_items_[static_cast<std::size_t>(i)]->setChecked(i == index);
+}
+
+void GameMenuBar::set_sound(bool on)
+{
+    context_.state.sound_on = on;
+    sound_on_->setChecked(on);
+    sound_off_->setChecked(!on);
+}
+
+void GameMenuBar::choose_option(GameMode mode)
+{
+    GameState& state = context_.state;
+    state.time_trial_mode = mode == GameMode::time_trial;
+    if (config_.options_set_every_mode) {
+        state.ten_problem_mode = mode == GameMode::ten_problem;
+        state.combat_mode = mode == GameMode::combat;
+        state.game_mode_code = mode == GameMode::ten_problem ? 1 : mode == GameMode::time_trial ? 2 : 3;
+    }
+    reopen(context_, host_, config_.screen);
+}
+
+void GameMenuBar::exit_chosen()
+{
+    if (!host_.ask_quit())
+        return;
+    if (config_.exit_ends_program) {
+        context_.navigator.end_program();
+        return;
+    }
+    host_.close_by_program();
+    context_.navigator.open(ScreenId::goodbye);
+}
+
+void GameMenuBar::warmup_instructions(int game_number)
+{
+    context_.state.game_number = game_number;
+    if (config_.screen == ScreenId::warmup)
+        host_.close_by_program();
+    // A tutorial already showing the other warm-up starts again for this one.
+    if (Screen* tutorial = context_.navigator.find(ScreenId::warmup_tutorial); tutorial && tutorial->isVisible())
+        tutorial->close_by_program();
+    context_.navigator.open(ScreenId::warmup_tutorial);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "app/screen_id.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace quorvex {
+
+class Screen;
+class GameNumberKeeper;
+
+// The five screens that carry the shared menu bar.
+enum class MenuHost { three_number, four_number, five_number, warmup, scores };
+
+enum class GameMode { ten_problem, time_trial, combat };
+
+struct OptionEntry {
+    const char* object_name;
+    const char* caption;
+    GameMode mode;
+};
+
+// What differs between the menu bars of the five screens.
+struct MenuBarConfig {
+    ScreenId screen;
+    // The score summary has only Game, Exit and Help.
+    bool options_and_settings = true;
+    std::vector<OptionEntry> options;
+    // The three- and four-number screens set every mode global; the others
+    // only time_trial_mode.
+    bool options_set_every_mode = false;
+    const char* subtraction_caption = "Subtraction";
+    const char* intermediate_caption = "Intermediate Warm-up Game";
+    const char* advanced_caption = "Advanced Warm-up Game";
+    bool advanced_plays_musica = true;
+    // Exit's Yes ends the program instead of saying goodbye.
+    bool exit_ends_program = false;
+    // Combat help entry, and the menus combat disables.
+    bool combat = false;
+    bool no_solution_help = false;
+    const char* tips_caption = "Game Tips and Strategies";
+    // The game's level is ticked in the level menus.
+    bool ticks_level = false;
+};
+
+MenuBarConfig menu_bar_config(MenuHost host);
+
+// The menu bar of a game screen: Game, Options, Settings, Exit, Help.
+//
+// A screen installs it once in its constructor:
+//     menu_bar_ = new GameMenuBar(*this, context(), MenuHost::three_number);
+// and calls menu_bar_->sync_with_state() from its load, after it has set the
+// globals it changes there (e.g. the hint delay of combat). That ticks the
+// level, mode, sound and hint-delay items, disables the five-number and
+// warm-up menus in combat, enables "No Solution Explanation" only on levels
+// with unsolvable problems, and remembers the screen's game_number so that it
+// comes back when the player returns to the screen from a warm-up tutorial
+// opened by the Help menu.
+//
+// Object names (array indices from 0, as the control arrays):
+//   menus    menu_game, menu_puzzle_game, menu_three_number_game,
+//            menu_four_number_game, menu_five_number_game, menu_basic_warmup,
+//            menu_options, menu_settings, menu_sound, menu_hint_delay,
+//            menu_help, menu_overview, menu_instructions
+//   Game     three_number_level(i), four_number_level(i),
+//            five_number_level(i) for "Level i+1"; basic_warmup(i) for
+//            Addition, Subtraction, Multiplication, Division;
+//            intermediate_warmup, advanced_warmup
+//   Options  options_ten_problem, options_time_trial, options_combat
+//   Settings sound_on, sound_off, hint_delay(i) for i*5+5 seconds, i = 12
+//            "No Hint"
+//   Exit     menu_exit (an action on the bar itself)
+//   Help     help_grand_overview, help_puzzle_overview,
+//            help_puzzle_instructions, help_intermediate_instructions,
+//            help_advanced_instructions, help_combat_instructions,
+//            help_scoring, help_why_play, help_tips, help_no_solution,
+//            help_about
+class GameMenuBar final : public QObject {
+    Q_OBJECT
+public:
+    GameMenuBar(Screen& host, AppContext& context, MenuHost which);
+
+    void sync_with_state();
+
+    const MenuBarConfig& config() const { return config_; }
+
+private:
+    void build_game_menu();
+    void build_options_menu();
+    void build_settings_menu();
+    void build_exit();
+    void build_help_menu();
+
+    void set_hint_delay(int index);
+    void set_sound(bool on);
+    void choose_option(GameMode mode);
+    void exit_chosen();
+    void warmup_instructions(int game_number);
+
+    Screen& host_;
+    AppContext& context_;
+    MenuBarConfig config_;
+    GameNumberKeeper* keeper_;
+
+    std::vector<QAction*> level_items_;  // 12, game_number - 1
+    std::vector<QAction*> option_items_;
+    std::vector<QAction*> hint_delay_items_;
+    QAction* sound_on_ = nullptr;
+    QAction* sound_off_ = nullptr;
+    QAction* no_solution_help_ = nullptr;
+    // Disabled in combat.
+    std::vector<QAction*> combat_locked_;
+};
+
+}  // namespace quorvex

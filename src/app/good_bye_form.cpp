@@ -1,0 +1,70 @@
+#include "app/good_bye_form.h"
+
+#include "app/game_state.h"
+#include "app/look.h"
+#include "app/navigator.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgWidget>
+
+namespace quorvex {
+
+namespace {
+
+constexpr int window_width = 420;
+constexpr int window_height = 260;
+
+}  // namespace
+
+Good_bye_form::Good_bye_form(AppContext& context)
+    : Screen(context)
+{
+    setObjectName(QStringLiteral("Good_bye_form"));
+    setWindowTitle(QStringLiteral("Quorvex"));
+    remove_title_bar_buttons(this);
+    QWidget* surface = make_surface(this, cyan_background, window_width, window_height);
+
+    goodbye_label_ = make_label(surface, "goodbye_label", QString(), arial(22, true, true));
+    goodbye_label_->setAlignment(Qt::AlignCenter);
+    goodbye_label_->setGeometry(10, 24, window_width - 20, 44);
+    QPalette heading = goodbye_label_->palette();
+    heading.setColor(QPalette::WindowText, heading_blue);
+    goodbye_label_->setPalette(heading);
+
+    QLabel* enjoyed = make_label(surface, "enjoyed_label", QStringLiteral("Hope you enjoyed playing!"), arial(14, true));
+    enjoyed->setAlignment(Qt::AlignCenter);
+    enjoyed->setGeometry(10, 84, window_width - 20, 30);
+
+    auto* face = new QSvgWidget(QStringLiteral(":/pictures/happy_face.svg"), surface);
+    face->setObjectName(QStringLiteral("happy_face"));
+    face->setGeometry((window_width - 72) / 2, 124, 72, 72);
+
+    QPushButton* exit = make_button(surface, "exit_command", QStringLiteral("Exit"), arial(11, true));
+    exit->setGeometry((window_width - 110) / 2, 210, 110, 34);
+    connect(exit, &QPushButton::clicked, this, &Good_bye_form::exit_clicked);
+
+    setFixedSize(window_width, window_height);
+}
+
+void Good_bye_form::load()
+{
+    Screen::load();
+    goodbye_label_->setText(QStringLiteral("Goodbye, ") + QString::fromStdString(state().player_name) +
+                            QStringLiteral("!!!"));
+}
+
+void Good_bye_form::close_box(QCloseEvent* event)
+{
+    event->accept();
+    navigator().end_program();
+}
+
+void Good_bye_form::exit_clicked()
+{
+    cue(Cue::musica);
+    navigator().end_program();
+}
+
+}  // namespace quorvex

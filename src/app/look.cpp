@@ -1,0 +1,54 @@
+#include "app/look.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+
+namespace quorvex {
+
+QFont arial(double points, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QWidget* make_surface(QMainWindow* window, const QColor& colour, int width, int height)
+{
+    auto* surface = new QWidget(window);
+    surface->setObjectName(QStringLiteral("surface"));
+    surface->setAutoFillBackground(true);
+    QPalette palette = surface->palette();
+    palette.setColor(QPalette::Window, colour);
+    surface->setPalette(palette);
+    surface->setFixedSize(width, height);
+    window->setCentralWidget(surface);
+    return surface;
+}
+
+QLabel* make_label(QWidget* parent, const char* object_name, const QString& text, const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(object_name));
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton* make_button(QWidget* parent, const char* object_name, const QString& text, const QFont& font)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromUtf8(object_name));
+    button->setFont(font);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void remove_title_bar_buttons(QWidget* window)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+}  // namespace quorvex

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QMainWindow;
+class QPushButton;
+class QWidget;
+
+namespace quorvex {
+
+// The plain cyan of the sign-in, welcome, goodbye and help windows.
+inline const QColor cyan_background(0, 255, 255);
+inline const QColor grey_background(192, 192, 192);
+inline const QColor heading_blue(0, 0, 128);
+
+QFont arial(double points, bool bold = false, bool italic = false);
+
+// A fixed-size central widget filled with `colour`.
+QWidget* make_surface(QMainWindow* window, const QColor& colour, int width, int height);
+
+QLabel* make_label(QWidget* parent, const char* object_name, const QString& text, const QFont& font);
+
+// Buttons of these windows show the hand cursor.
+QPushButton* make_button(QWidget* parent, const char* object_name, const QString& text, const QFont& font);
+
+// The window has no close, minimise or maximise box.
+void remove_title_bar_buttons(QWidget* window);
+
+}  // namespace quorvex

@@ -1,0 +1,90 @@
+#include "puzzle/three_number_screen.h"
+
+#include "app/game_menu_bar.h"
+#include "app/game_state.h"
+#include "app/services.h"
+#include "puzzle/three_number_generator.h"
+
+#include <algorithm>
+
+namespace quorvex {
+
+BoardParameters three_number_board()
+{
+    BoardParameters board;  // the defaults are the three-number values
+
+    StepRowSpec first = step_row_names(0);
+    first.title = "First Step";
+    first.title_colour = QColor(255, 0, 0);
+    first.used_colour = QColor(255, 0, 0);
+    first.error_text = "Oops, wrong start.  Click to redo.";
+    first.combat_error_text = "Oops, you are wrong. Click to continue";
+    first.panel_top = 161;
+    first.title_place = {12, 182};
+    first.slot_top = 185;
+    first.operation_picture = {250, 195};
+    first.equal_sign = {437, 194};
+    first.result = {510, 185};
+    first.buttons = {QPoint(246, 198), QPoint(298, 197), QPoint(352, 197), QPoint(405, 197)};
+    first.error_text_place = {94, 278};
+    first.error_button = {429, 271};
+
+    StepRowSpec second = step_row_names(1);
+    second.title = "Second Step";
+    second.title_colour = QColor(255, 0, 255);
+    second.used_colour = QColor(255, 0, 255);
+    second.error_text = "Opps, wrong answer.  Click to try again.";
+    second.combat_error_text = "Oops, you are wrong. Click to continue";
+    second.panel_top = 271;
+    second.title_place = {12, 292};
+    second.slot_top = 297;
+    second.operation_picture = {250, 308};
+    second.equal_sign = {437, 304};
+    second.result = {510, 297};
+    second.buttons = {QPoint(246, 308), QPoint(302, 308), QPoint(357, 308), QPoint(413, 308)};
+    second.error_text_place = {140, 129};
+    second.error_button = {443, 116};
+
+    board.rows = {first, second};
+    return board;
+}
+
+threeDM::threeDM(AppContext& context)
+    : PuzzleBoard(context, three_number_board())
+{
+    setObjectName(QStringLiteral("threeDM"));
+    menu_bar_ = new GameMenuBar(*this, context, MenuHost::three_number);
+}
+
+void threeDM::load()
+{
+    PuzzleBoard::load();
+    // Check marks, combat's locked menus and the level's help entries.
+    menu_bar_->sync_with_state();
+}
+
+BoardDeal threeDM::deal_problem()
+{
+    const GameState& s = state();
+    const three_number::DealContext context{level(), s.combat_mode, s.problem_number, unsolvable_dealt_};
+    const three_number::Deal dealt = three_number::deal_problem(context, services().random);
+    if (dealt.unsolvable)
+        ++unsolvable_dealt_;
+    return {{dealt.numbers.begin(), dealt.numbers.end()}, dealt.target, dealt.unsolvable, dealt.hint_text};
+}
+
+StepVerdict threeDM::check_step(int row, const StepResult& step)
+{
+    const BoardDeal& deal = current_deal();
+    if (row > 0)
+        return step.result == deal.target ? StepVerdict::solved : StepVerdict::wrong;
+    // The given number that is in neither slot must still reach the target.
+    const auto remaining = std::find_if(deal.numbers.begin(), deal.numbers.end(),
+                                        [&](int n) { return n != step.first && n != step.second; });
+    if (remaining == deal.numbers.end())
+        return StepVerdict::wrong;
+    return three_number::first_step_can_reach(*remaining, step.result, deal.target) ? StepVerdict::accepted
+                                                                                   : StepVerdict::wrong;
+}
+
+}  // namespace quorvex

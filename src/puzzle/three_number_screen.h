@@ -1,0 +1,28 @@
+#pragma once
+
+#include "puzzle/puzzle_board.h"
+
+namespace quorvex {
+
+class GameMenuBar;
+
+// The three-number puzzle: numbers A, B, C, a target, two steps.
+class threeDM : public PuzzleBoard {
+    Q_OBJECT
+public:
+    explicit threeDM(AppContext& context);
+
+    void load() override;
+
+protected:
+    BoardDeal deal_problem() override;
+    StepVerdict check_step(int row, const StepResult& step) override;
+
+private:
+    GameMenuBar* menu_bar_;
+};
+
+// The board values of the three-number game.
+BoardParameters three_number_board();
+
+}  // namespace quorvex
