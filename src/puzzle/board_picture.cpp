@@ -1,7 +1,6 @@
 #include "puzzle/board_picture.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace quorvex {
 
@@ -56,13 +55,12 @@ void BoardPicture::paintEvent(QPaintEvent*)
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour_);
         painter.drawRoundedRect(area, 6, 6);
-        // A lighter band on top, like the lid of a box.
-        painter.setBrush(colour_.lighter(colour_ == Qt::black ? 100 : 115));
-        QLinearGradient lid(area.topLeft(), area.topLeft() + QPointF(0, 14));
-        lid.setColorAt(0, colour_ == QColor(Qt::black) ? QColor(90, 90, 90) : colour_.lighter(140));
+        // A lighter band along the top, like the lid of a box.
+        QLinearGradient lid(area.topLeft(), area.topLeft() + QPointF(0, 12));
+        lid.setColorAt(0, colour_ == QColor(Qt::black) ? QColor(96, 96, 96) : colour_.lighter(140));
         lid.setColorAt(1, colour_);
         painter.setBrush(lid);
-        painter.drawRoundedRect(area.adjusted(2, 2, -2, -area.height() + 14), 4, 4);
+        painter.drawRoundedRect(QRectF(area.left() + 2, area.top() + 2, area.width() - 4, 12), 4, 4);
         break;
     }
     case Kind::hatch:

@@ -259,12 +259,14 @@ void PuzzleBoard::build()
 
     // The pictures the slide trail is drawn with.
     const QSize cube_size = parameters_.square_size;
+    // Stamped along the way, the cube's black sides become the edges of a
+    // green band.
     QPixmap cube(cube_size);
     cube.fill(green);
     {
         QPainter painter(&cube);
-        painter.setPen(QPen(black, 2));
-        painter.drawRect(QRectF(1, 1, cube_size.width() - 2, cube_size.height() - 2));
+        painter.fillRect(0, 0, 2, cube_size.height(), black);
+        painter.fillRect(cube_size.width() - 2, 0, 2, cube_size.height(), black);
     }
     QPixmap azure(cube_size);
     azure.fill(cyan);
@@ -352,9 +354,10 @@ void PuzzleBoard::build_numbers()
         source.cover = make_picture(surface_, BoardPicture::Kind::hatch, "puzzle_square_cover" + index,
                                     QRect(place, size + QSize(1, 1)));
         source.cover->hide();
-        auto* letter = make_caption(surface_, "letter_label" + index,
-                                    qs(parameters_.letters[static_cast<std::size_t>(i)]), arial(15.75),
-                                    parameters_.letter_places[static_cast<std::size_t>(i)]);
+        auto* letter = make_label(surface_, "letter_label" + index,
+                                  qs(parameters_.letters[static_cast<std::size_t>(i)]), arial(12),
+                                  QRect(parameters_.letter_places[static_cast<std::size_t>(i)], QSize(23, 19)),
+                                  Qt::AlignCenter);
         set_colours(letter, black, std::nullopt);
         letter->hide();
         letter_labels_.push_back(letter);
@@ -400,7 +403,7 @@ void PuzzleBoard::build_row(int row_index)
 
     row.panel = make_picture(surface_, BoardPicture::Kind::panel, spec.prefix + "_panel",
                              QRect(3, spec.panel_top, 615, 104));
-    row.panel->set_colour(QColor(0, 200, 200));
+    row.panel->set_colour(QColor(176, 224, 255));
     row.panel->hide();
     const QFont title_font = arial(15.75, true, true);
     const QRect title_place(spec.title_place, QSize(118, 60));
@@ -554,11 +557,11 @@ void PuzzleBoard::build_hint()
 void PuzzleBoard::build_bottle()
 {
     bottle_ = make_svg(surface_, "bottle_image", "bottle.svg", QRect(39, 183, 563, 214));
-    // Ten number tiles in the bottle; the one in the neck leaves first.
+    // Ten number tiles in the bottle; only the middle one stands where tiles leave.
     static constexpr std::array<int, 10> shown_numbers{7, 3, 12, 5, 9, 1, 15, 8, 4, 11};
-    static constexpr std::array<QPoint, 10> places{{{278, 226},
-                                                    {92, 250}, {140, 238}, {92, 300}, {140, 300},
-                                                    {390, 250}, {438, 238}, {486, 262}, {400, 306}, {452, 306}}};
+    static constexpr std::array<QPoint, 10> places{{{280, 340},
+                                                    {70, 340}, {113, 340}, {156, 340}, {199, 340}, {134, 298},
+                                                    {361, 340}, {404, 340}, {447, 340}, {383, 298}}};
     for (int i = 0; i < 10; ++i) {
         auto* tile = make_label(surface_, "initial_square(" + std::to_string(i) + ")",
                                 QString::number(shown_numbers[static_cast<std::size_t>(i)]), arial(18),
@@ -1002,6 +1005,7 @@ void PuzzleBoard::load()
     set_bonus_screen_shown(false);
     set_start_caption(QStringLiteral("start"));
     set_start_shown(true);
+    surface_->clear_trail();  // a game left while a number slid
     set_screen_busy(false);
 
     Timer1_->start();
@@ -1080,6 +1084,8 @@ void PuzzleBoard::begin_problem()
     current_row_ = 0;
     set_erase_shown(false);
     set_unsolvable_shown(false);
+    // In combat UNSOLVABLE waits for a player to have the turn.
+    unsolvable_pointer_ = combat() ? Pointer::no_drop : Pointer::hand;
 
     s.problem_number += 1;
     set_correct_shown(false);
@@ -1197,7 +1203,7 @@ void PuzzleBoard::deal_tick()
         time_bonus_->hide();
 
     cue(Cue::pop);
-    // The picture in the bottle's neck leaves; pictures that left only hide.
+    // The picture over the bottle's middle leaves; a picture that left only hides.
     for (QLabel* tile : bottle_pictures_) {
         if (tile->x() > 199 && tile->x() < 361) {
             tile->hide();

@@ -51,6 +51,11 @@ void SlideTrail::wipe_slide_trail(int from_left, int from_top, int to_left, int 
 {
     stamp(wipe_picture_, wipe_copies, from_left, from_top, to_left, to_top);
     // The redraw that follows the wipe leaves only the background.
+    clear_trail();
+}
+
+void SlideTrail::clear_trail()
+{
     layer_.fill(Qt::transparent);
     trail_showing_ = false;
     update();
@@ -61,16 +66,6 @@ void SlideTrail::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), background_);
     painter.drawPixmap(0, 0, layer_);
-}
-
-void SlideTrail::resizeEvent(QResizeEvent*)
-{
-    if (layer_.size() == size())
-        return;
-    QPixmap grown(size());
-    grown.fill(Qt::transparent);
-    QPainter(&grown).drawPixmap(0, 0, layer_);
-    layer_ = grown;
 }
 
 }  // namespace quorvex

@@ -22,12 +22,14 @@ public:
     void draw_slide_trail(int from_left, int from_top, int to_left, int to_top);
     void wipe_slide_trail(int from_left, int from_top, int to_left, int to_top);
 
+    // Removes any trail at once.
+    void clear_trail();
+
     // A trail is on the surface now.
     bool trail_showing() const { return trail_showing_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void stamp(const QPixmap& picture, int copies, int from_left, int from_top, int to_left, int to_top);
