@@ -29,9 +29,7 @@ Good_bye_form::Good_bye_form(AppContext& context)
     goodbye_label_ = make_label(surface, "goodbye_label", QString(), arial(22, true, true));
     goodbye_label_->setAlignment(Qt::AlignCenter);
     goodbye_label_->setGeometry(10, 24, window_width - 20, 44);
-    QPalette heading = goodbye_label_->palette();
-    heading.setColor(QPalette::WindowText, heading_blue);
-    goodbye_label_->setPalette(heading);
+    set_text_colour(goodbye_label_, heading_blue);
 
     QLabel* enjoyed = make_label(surface, "enjoyed_label", QStringLiteral("Hope you enjoyed playing!"), arial(14, true));
     enjoyed->setAlignment(Qt::AlignCenter);

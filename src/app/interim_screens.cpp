@@ -29,9 +29,7 @@ QWidget* cyan_window(QMainWindow* window, const char* object_name)
 QLabel* heading(QWidget* surface, const char* object_name, const QString& text)
 {
     QLabel* label = make_label(surface, object_name, text, arial(18, true, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, heading_blue);
-    label->setPalette(palette);
+    set_text_colour(label, heading_blue);
     label->setGeometry(20, 14, window_width - 40, 40);
     return label;
 }

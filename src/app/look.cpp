@@ -15,6 +15,13 @@ QFont arial(double points, bool bold, bool italic)
     return font;
 }
 
+void set_text_colour(QWidget* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
 QWidget* make_surface(QMainWindow* window, const QColor& colour, int width, int height)
 {
     auto* surface = new QWidget(window);

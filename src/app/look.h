@@ -21,6 +21,9 @@ QFont arial(double points, bool bold = false, bool italic = false);
 // A fixed-size central widget filled with `colour`.
 QWidget* make_surface(QMainWindow* window, const QColor& colour, int width, int height);
 
+// The colour of a label's text.
+void set_text_colour(QWidget* label, const QColor& colour);
+
 QLabel* make_label(QWidget* parent, const char* object_name, const QString& text, const QFont& font);
 
 // Buttons of these windows show the hand cursor.

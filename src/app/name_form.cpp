@@ -38,9 +38,7 @@ name_form::name_form(AppContext& context)
     QWidget* surface = make_surface(this, cyan_background, window_width, window_height);
 
     QLabel* welcome = make_label(surface, "Label1(1)", QStringLiteral("Welcome to Quorvex"), arial(24, true, true));
-    QPalette heading = welcome->palette();
-    heading.setColor(QPalette::WindowText, heading_blue);
-    welcome->setPalette(heading);
+    set_text_colour(welcome, heading_blue);
     QLabel* sign_in = make_label(surface, "Label1(0)", QStringLiteral("Please Sign In"), arial(16, true));
     for (QLabel* label : {welcome, sign_in})
         label->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,7 @@
 #include "app/startup_form.h"
 
 #include "app/game_state.h"
+#include "app/look.h"
 #include "app/navigator.h"
 #include "app/roster.h"
 #include "app/services.h"
@@ -19,7 +20,7 @@ constexpr int window_height = 425;
 constexpr int shadow_offset = 2;  // 30 twips
 const QColor background(0, 0, 255);
 
-QLabel* make_label(QWidget* parent, const char* name, const QString& text, const QFont& font, QRect geometry)
+QLabel* make_splash_label(QWidget* parent, const char* name, const QString& text, const QFont& font, QRect geometry)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromUtf8(name));
@@ -31,9 +32,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, const
 
 void set_text_colour(QLabel* label, Rgb colour)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
-    label->setPalette(palette);
+    quorvex::set_text_colour(label, QColor(colour.red, colour.green, colour.blue));
 }
 
 }  // namespace
@@ -43,28 +42,21 @@ startup_form::startup_form(AppContext& context)
 {
     setObjectName(QStringLiteral("startup_form"));
     setWindowTitle(QStringLiteral("Quorvex"));
-    auto* surface = new QWidget(this);
-    surface->setAutoFillBackground(true);
-    QPalette palette = surface->palette();
-    palette.setColor(QPalette::Window, background);
-    surface->setPalette(palette);
-    surface->setFixedSize(window_width, window_height);
-    setCentralWidget(surface);
+    QWidget* surface = make_surface(this, background, window_width, window_height);
 
-    QFont maker_font(QStringLiteral("Arial"), 22, QFont::Bold);
-    maker_font.setItalic(true);
+    const QFont maker_font = arial(22, true, true);
     const QRect maker_place(0, 34, window_width, 44);
     // Shadows first, so the coloured text lies on top of them.
-    vennick_label_black_ = make_label(surface, "vennick_label_black", QStringLiteral("Vennick Software Presents"),
+    vennick_label_black_ = make_splash_label(surface, "vennick_label_black", QStringLiteral("Vennick Software Presents"),
                                       maker_font, maker_place.translated(shadow_offset, shadow_offset));
-    vennick_label_ = make_label(surface, "vennick_label", QStringLiteral("Vennick Software Presents"), maker_font,
+    vennick_label_ = make_splash_label(surface, "vennick_label", QStringLiteral("Vennick Software Presents"), maker_font,
                                 maker_place);
 
-    QFont title_font(QStringLiteral("Arial"), 66, QFont::Bold);
+    const QFont title_font = arial(66, true);
     const QRect title_place(120, 130, window_width - 240, 130);
-    Lumivane_black_label_ = make_label(surface, "Lumivane_black_label", QStringLiteral("Quorvex"), title_font,
+    Lumivane_black_label_ = make_splash_label(surface, "Lumivane_black_label", QStringLiteral("Quorvex"), title_font,
                                        title_place.translated(shadow_offset, shadow_offset));
-    Lumivane_label_ = make_label(surface, "Lumivane_label", QStringLiteral("Quorvex"), title_font, title_place);
+    Lumivane_label_ = make_splash_label(surface, "Lumivane_label", QStringLiteral("Quorvex"), title_font, title_place);
 
     auto make_bulb = [surface](const char* name, int left) {
         auto* bulb = new QSvgWidget(QStringLiteral(":/pictures/bulb.svg"), surface);
@@ -75,8 +67,8 @@ startup_form::startup_form(AppContext& context)
     bulb_left_ = make_bulb("bulb_left", 24);
     bulb_right_ = make_bulb("bulb_right", window_width - 24 - 96);
 
-    auto* press = make_label(surface, "press_key_label", QStringLiteral("Press Any Key To Continue"),
-                             QFont(QStringLiteral("Arial"), 14, QFont::Bold), QRect(0, 360, window_width, 32));
+    auto* press = make_splash_label(surface, "press_key_label", QStringLiteral("Press Any Key To Continue"),
+                             arial(14, true), QRect(0, 360, window_width, 32));
     set_text_colour(press, {255, 255, 255});
 
     setFixedSize(window_width, window_height);

@@ -33,9 +33,7 @@ welcome_form::welcome_form(AppContext& context)
 
     welcome_label_ = make_label(surface, "welcome_label", QString(), arial(22, true, true));
     welcome_label_->setWordWrap(false);
-    QPalette heading = welcome_label_->palette();
-    heading.setColor(QPalette::WindowText, heading_blue);
-    welcome_label_->setPalette(heading);
+    set_text_colour(welcome_label_, heading_blue);
     welcome_label_->move(text_left, 14);
     happy_face_ = new QSvgWidget(QStringLiteral(":/pictures/happy_face.svg"), surface);
     happy_face_->setObjectName(QStringLiteral("happy_face"));
@@ -81,9 +79,7 @@ welcome_form::welcome_form(AppContext& context)
         buttons[i++] = button;
     }
     QLabel* try_me = make_label(surface, "try_me_label", QStringLiteral("Try Me!"), arial(10, true, true));
-    QPalette red = try_me->palette();
-    red.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    try_me->setPalette(red);
+    set_text_colour(try_me, QColor(200, 0, 0));
     try_me->setWordWrap(false);
     try_me->adjustSize();
     // Beside the intermediate button, between its text and the button.

@@ -1,6 +1,7 @@
 #include "puzzle/puzzle_board.h"
 
 #include "app/game_state.h"
+#include "app/look.h"
 #include "app/navigator.h"
 #include "app/services.h"
 #include "core/captions.h"
@@ -44,15 +45,6 @@ const QString first_number_instruction = QStringLiteral("Click on the first numb
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-QFont arial(double points, bool bold = true, bool italic = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
 }
 
 void set_colours(QLabel* label, const QColor& text, const std::optional<QColor>& background)
@@ -244,7 +236,7 @@ void PuzzleBoard::build()
 
     build_status_bar();
     build_start_and_erase();
-    instruction_label_ = make_caption(surface_, "instruction_label", QString(), arial(12),
+    instruction_label_ = make_caption(surface_, "instruction_label", QString(), arial(12, true),
                                       QPoint(default_instruction_left, 0));
     set_colours(instruction_label_, black, std::nullopt);
     build_numbers();
@@ -282,7 +274,7 @@ void PuzzleBoard::build()
 void PuzzleBoard::build_status_bar()
 {
     status_bar_ = make_picture(surface_, BoardPicture::Kind::status_bar, "status_bar_image", QRect(-5, 402, 646, 27));
-    const QFont font = arial(9.75);
+    const QFont font = arial(9.75, true);
     auto status = [&](const char* name, int left) {
         auto* label = make_label(surface_, name, QString(), font, QRect(left, 406, 1, 17));
         set_colours(label, black, std::nullopt);
@@ -335,7 +327,7 @@ void PuzzleBoard::build_numbers()
 {
     const QSize size = parameters_.square_size;
     const QSize frame_size = size + QSize(-2 * parameters_.frame_offset.x(), -parameters_.frame_offset.y() + 4);
-    const QFont number_font = arial(parameters_.number_points);
+    const QFont number_font = arial(parameters_.number_points, true);
 
     auto make_frame = [&](const std::string& name, QPoint square) {
         auto* frame = make_picture(surface_, BoardPicture::Kind::frame, name,
@@ -355,7 +347,7 @@ void PuzzleBoard::build_numbers()
                                     QRect(place, size + QSize(1, 1)));
         source.cover->hide();
         auto* letter = make_label(surface_, "letter_label" + index,
-                                  qs(parameters_.letters[static_cast<std::size_t>(i)]), arial(12),
+                                  qs(parameters_.letters[static_cast<std::size_t>(i)]), arial(12, true),
                                   QRect(parameters_.letter_places[static_cast<std::size_t>(i)], QSize(23, 19)),
                                   Qt::AlignCenter);
         set_colours(letter, black, std::nullopt);
@@ -398,7 +390,7 @@ void PuzzleBoard::build_row(int row_index)
     const StepRowSpec& spec = row.spec;
     const QSize size = parameters_.square_size;
     const QSize frame_size = size + QSize(-2 * parameters_.frame_offset.x(), -parameters_.frame_offset.y() + 4);
-    const QFont number_font = arial(parameters_.number_points);
+    const QFont number_font = arial(parameters_.number_points, true);
     const bool last_row = row_index == static_cast<int>(parameters_.rows.size()) - 1;
 
     row.panel = make_picture(surface_, BoardPicture::Kind::panel, spec.prefix + "_panel",
@@ -480,7 +472,7 @@ void PuzzleBoard::build_row(int row_index)
     for (int k = 0; k < 4; ++k) {
         auto* button = make_label(surface_, spec.button_names[static_cast<std::size_t>(k)],
                                   QString::fromLatin1(operation_captions[static_cast<std::size_t>(k)]),
-                                  arial(k == 3 ? 27.75 : 24), QRect(spec.buttons[static_cast<std::size_t>(k)],
+                                  arial(k == 3 ? 27.75 : 24, true), QRect(spec.buttons[static_cast<std::size_t>(k)],
                                                                     QSize(45, 38)),
                                   Qt::AlignCenter);
         set_colours(button, yellow, black);
@@ -496,7 +488,7 @@ void PuzzleBoard::build_row(int row_index)
                                      [this, row_index, k] { choose_operation(row_index, k); }});
     }
 
-    row.error_label = make_caption(surface_, spec.error_label_name, qs(spec.error_text), arial(12),
+    row.error_label = make_caption(surface_, spec.error_label_name, qs(spec.error_text), arial(12, true),
                                    spec.error_text_place);
     set_colours(row.error_label, red, white);
     const QRect error_button(spec.error_button, QSize(42, 42));
@@ -541,7 +533,7 @@ void PuzzleBoard::build_unsolvable()
 
 void PuzzleBoard::build_hint()
 {
-    offer_label_ = make_caption(surface_, "SHOW_FIRST_HINT_LABEL", QStringLiteral("SEE HINT"), arial(13.5),
+    offer_label_ = make_caption(surface_, "SHOW_FIRST_HINT_LABEL", QStringLiteral("SEE HINT"), arial(13.5, true),
                                 QPoint(60, 283));
     set_colours(offer_label_, blue, std::nullopt);
     const QRect button(150, 272, 42, 42);
@@ -550,7 +542,7 @@ void PuzzleBoard::build_hint()
     offer_dark_->hide();
     PressWatcher::watch(offer_image_, {[this] { offer_dark_->show(); }, [this] { offer_dark_->hide(); },
                                        [this] { take_hint(); }});
-    hint_label_ = make_caption(surface_, "HINT_LABEL", QString(), arial(18), QPoint(150, 277));
+    hint_label_ = make_caption(surface_, "HINT_LABEL", QString(), arial(18, true), QPoint(150, 277));
     set_colours(hint_label_, blue, std::nullopt);
 }
 
@@ -564,7 +556,7 @@ void PuzzleBoard::build_bottle()
                                                     {361, 340}, {404, 340}, {447, 340}, {383, 298}}};
     for (int i = 0; i < 10; ++i) {
         auto* tile = make_label(surface_, "initial_square(" + std::to_string(i) + ")",
-                                QString::number(shown_numbers[static_cast<std::size_t>(i)]), arial(18),
+                                QString::number(shown_numbers[static_cast<std::size_t>(i)]), arial(18, true),
                                 QRect(places[static_cast<std::size_t>(i)], QSize(40, 40)), Qt::AlignCenter);
         set_colours(tile, blue, green);
         tile->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -587,7 +579,7 @@ void PuzzleBoard::build_end_boxes()
                                   QRect(0, 28, 619, 50), Qt::AlignCenter);
     set_colours(well_done_label_, yellow, std::nullopt);
     auto* over_label = make_label(game_over_box_, "advanced_game_over_label", QStringLiteral("Game Over "),
-                                  arial(36), QRect(0, 92, 619, 70), Qt::AlignCenter);
+                                  arial(36, true), QRect(0, 92, 619, 70), Qt::AlignCenter);
     set_colours(over_label, white, std::nullopt);
     auto* face = make_svg(game_over_box_, "happy_face", "happy_face.svg", QRect(36, 96, 64, 64));
     face->show();
@@ -602,9 +594,9 @@ void PuzzleBoard::build_end_boxes()
     set_colours(congratulations_label_, yellow, std::nullopt);
     auto* because = make_label(bonus_screen_, "bonus_reason_label",
                                QStringLiteral("You get a 20 percent bonus because you didn't use any hints!"),
-                               arial(12), QRect(0, 32, 633, 22), Qt::AlignCenter);
+                               arial(12, true), QRect(0, 32, 633, 22), Qt::AlignCenter);
     set_colours(because, white, std::nullopt);
-    const QFont figure_font = arial(14.25);
+    const QFont figure_font = arial(14.25, true);
     auto words = [&](const char* name, const char* text, int top) {
         auto* label = make_label(bonus_screen_, name, QString::fromLatin1(text), figure_font,
                                  QRect(150, top, 220, 24), Qt::AlignRight | Qt::AlignVCenter);
@@ -667,7 +659,7 @@ void PuzzleBoard::show_number_text(QLabel* label, int value)
 {
     // Large digits, smaller when a long number would not fit the square.
     const QString text = qs(plain(value));
-    QFont font = arial(parameters_.number_points);
+    QFont font = arial(parameters_.number_points, true);
     while (font.pointSizeF() > 12 && QFontMetrics(font).horizontalAdvance(text) > label->width() - 2)
         font.setPointSizeF(font.pointSizeF() - 3);
     label->setFont(font);

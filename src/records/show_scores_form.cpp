@@ -107,9 +107,7 @@ show_scores_form::ShadowedText show_scores_form::add_text(QWidget* parent, const
         label->setFont(font);
         label->setAlignment(alignment);
         label->setGeometry(where);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, ink);
-        label->setPalette(palette);
+        set_text_colour(label, ink);
         return label;
     };
     // "player_score" has the shadow "player_score_black", "rank_name_label(3)"
