@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QSoundEffect>
 #include <QTimer>
@@ -53,15 +55,23 @@ std::unique_ptr<Ticker> QtTimerFactory::make_ticker(int interval_ms, std::functi
     return std::make_unique<QtTicker>(interval_ms, std::move(on_tick));
 }
 
+QUrl cue_source(const std::filesystem::path& working_directory, Cue cue)
+{
+    const std::string_view name = cue_file_name(cue);
+    const QFileInfo local(QString::fromStdString((working_directory / name).string()));
+    if (local.isFile())
+        return QUrl::fromLocalFile(local.absoluteFilePath());
+    return QUrl(QStringLiteral("qrc:/sounds/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
 QtSound::QtSound(const std::filesystem::path& working_directory)
 {
+    // Without an audio output the game plays silently: nothing to load.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
     for (Cue cue : all_cues()) {
-        const QString name = QString::fromUtf8(cue_file_name(cue).data(),
-                                               static_cast<qsizetype>(cue_file_name(cue).size()));
-        const QFileInfo local(QString::fromStdString((working_directory / name.toStdString()).string()));
         auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(local.isFile() ? QUrl::fromLocalFile(local.absoluteFilePath())
-                                         : QUrl(QStringLiteral("qrc:/sounds/") + name));
+        effect->setSource(cue_source(working_directory, cue));
         effects_[static_cast<std::size_t>(cue)] = std::move(effect);
     }
 }
@@ -71,11 +81,12 @@ QtSound::~QtSound() = default;
 void QtSound::play(Cue cue)
 {
     QSoundEffect* effect = effects_[static_cast<std::size_t>(cue)].get();
+    if (!effect)
+        return;
     if (playing_ && playing_ != effect)
         playing_->stop();
     playing_ = effect;
-    // Without an audio device the effect stays in its error state and plays
-    // nothing; the game goes on silently.
+    // A file that failed to load leaves its effect in the error state.
     if (effect->status() != QSoundEffect::Error)
         effect->play();
 }

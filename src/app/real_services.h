@@ -8,6 +8,7 @@
 #include <memory>
 
 class QSoundEffect;
+class QUrl;
 
 namespace quorvex {
 
@@ -25,6 +26,10 @@ class QtTimerFactory final : public TimerFactory {
 public:
     std::unique_ptr<Ticker> make_ticker(int interval_ms, std::function<void()> on_tick) override;
 };
+
+// Where a cue's wave file is taken from: the working directory when the file
+// is there, else the copy built into the program.
+QUrl cue_source(const std::filesystem::path& working_directory, Cue cue);
 
 // One preloaded effect per cue; the wave file in the working directory wins
 // over the copy built into the program. One cue plays at a time.
