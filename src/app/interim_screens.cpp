@@ -34,6 +34,15 @@ QLabel* heading(QWidget* surface, const char* object_name, const QString& text)
     return label;
 }
 
+// A few plain sentences under the heading.
+void body(QWidget* surface, const QString& text)
+{
+    QLabel* label = make_label(surface, "body_label", text, arial(12, true));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(28, 70, window_width - 56, window_height - 150);
+}
+
 // Buttons at the bottom right, the last one in the corner.
 QPushButton* corner_button(QWidget* surface, const char* object_name, const QString& caption, int from_corner)
 {
@@ -120,6 +129,11 @@ interim_puzzle_tutorial::interim_puzzle_tutorial(AppContext& context)
     setWindowTitle(QStringLiteral("Quorvex"));
     QWidget* surface = cyan_window(this, "instructions_form");
     heading(surface, "instructions_label", QStringLiteral("Puzzle Game Instructions "));
+    body(surface, QStringLiteral("Use every number you are given exactly once to reach the number after the "
+                                 "equals sign.\n\nWork one step at a time with the mouse: click a number, click "
+                                 "an operation, then click a second number.  The two numbers slide into the step "
+                                 "and its result can be used in the next step.\n\nClick Play!!! to start with "
+                                 "the three-number game, level 1."));
     QPushButton* play = corner_button(surface, "play_button", QStringLiteral("Play!!!"), 1);
     QPushButton* skip = corner_button(surface, "skip_ommand", QStringLiteral("Skip"), 0);
     connect(play, &QPushButton::clicked, this, &interim_puzzle_tutorial::play);
@@ -172,6 +186,10 @@ interim_no_solution_form::interim_no_solution_form(AppContext& context)
     setWindowTitle(QStringLiteral("Quorvex"));
     QWidget* surface = cyan_window(this, "no_solution_form");
     heading(surface, "heading_label", QStringLiteral("No Solution Explanation"));
+    body(surface, QStringLiteral("On levels 3 and 4 some problems have no solution: no way of combining the "
+                                 "numbers reaches the target.\n\nWhen you are sure that a problem cannot be "
+                                 "solved, click UNSOLVABLE.  Naming a problem that can be solved costs half of "
+                                 "its points, so look carefully first!"));
     QPushButton* play = corner_button(surface, "play_button", QStringLiteral("Play!!!"), 0);
     connect(play, &QPushButton::clicked, this, &interim_no_solution_form::play);
 }
