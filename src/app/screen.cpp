@@ -45,7 +45,11 @@ void Screen::centre()
     if (!display)
         return;
     const QRect area = display->availableGeometry();
-    const QSize size = frameGeometry().size().expandedTo(sizeHint());
+    // Before the first show the window has not yet taken the size of its
+    // menu bar and contents.
+    if (!isVisible())
+        adjustSize();
+    const QSize size = frameGeometry().size();
     move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
 }
 
