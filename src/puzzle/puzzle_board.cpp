@@ -125,41 +125,41 @@ constexpr std::array<const char*, 4> operation_captions{"+", "-", "x", "/"};
 StepRowSpec step_row_names(int row)
 {
     static const char* const ordinals[] = {"first", "second", "third", "fourth"};
-    StepRowSpec spec;
+    StepRowSpec row_spec;
     const std::string ordinal = ordinals[std::clamp(row, 0, 3)];
-    spec.prefix = ordinal + "_step";
+    row_spec.prefix = ordinal + "_step";
     switch (row) {
     case 0:
-        spec.title_name = "step_one_label";
-        spec.title_black_name = "step_one_black_label";
-        spec.result_name = "first_step_answer_label";
-        spec.button_names = {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL",
+        row_spec.title_name = "step_one_label";
+        row_spec.title_black_name = "step_one_black_label";
+        row_spec.result_name = "first_step_answer_label";
+        row_spec.button_names = {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL",
                              "division_operation_label"};
-        spec.error_label_name = "first_step_error_label";
+        row_spec.error_label_name = "first_step_error_label";
         break;
     case 1:
-        spec.title_name = "second_step_label";
-        spec.title_black_name = "second_step_black_label";
-        spec.result_name = "SECOND_STEP_ANSWER_LABEL";
-        spec.error_label_name = "SECOND_STEP_ERROR_LABEL";
+        row_spec.title_name = "second_step_label";
+        row_spec.title_black_name = "second_step_black_label";
+        row_spec.result_name = "SECOND_STEP_ANSWER_LABEL";
+        row_spec.error_label_name = "SECOND_STEP_ERROR_LABEL";
         break;
     case 2:
-        spec.title_name = "step_three_label";
-        spec.title_black_name = "STEP_THREE_BLACK";
-        spec.result_name = "THIRD_STEP_ANSWER_LABEL";
-        spec.error_label_name = "third_step_error_label";
+        row_spec.title_name = "step_three_label";
+        row_spec.title_black_name = "STEP_THREE_BLACK";
+        row_spec.result_name = "THIRD_STEP_ANSWER_LABEL";
+        row_spec.error_label_name = "third_step_error_label";
         break;
     default:
-        spec.title_name = "step_four_label";
-        spec.title_black_name = "step_four_black_label";
-        spec.result_name = "fourth_step_answer_label";
-        spec.error_label_name = "fourth_step_error_label";
+        row_spec.title_name = "step_four_label";
+        row_spec.title_black_name = "step_four_black_label";
+        row_spec.result_name = "fourth_step_answer_label";
+        row_spec.error_label_name = "fourth_step_error_label";
         break;
     }
     if (row > 0)
-        spec.button_names = {spec.prefix + "_plus_operation_label", spec.prefix + "_minus_operation_label",
-                             spec.prefix + "_times_operation_label", spec.prefix + "_division_operation_label"};
-    return spec;
+        row_spec.button_names = {row_spec.prefix + "_plus_operation_label", row_spec.prefix + "_minus_operation_label",
+                             row_spec.prefix + "_times_operation_label", row_spec.prefix + "_division_operation_label"};
+    return row_spec;
 }
 
 // A number the player can pick: a given number, or the result of a step row
@@ -184,7 +184,7 @@ struct PuzzleBoard::Slot {
 };
 
 struct PuzzleBoard::StepRow {
-    StepRowSpec spec;
+    StepRowSpec row_spec;
     QLabel* title = nullptr;
     QLabel* title_black = nullptr;
     BoardPicture* panel = nullptr;
@@ -386,41 +386,41 @@ void PuzzleBoard::build_numbers()
 void PuzzleBoard::build_row(int row_index)
 {
     StepRow& row = rows_[static_cast<std::size_t>(row_index)];
-    row.spec = parameters_.rows[static_cast<std::size_t>(row_index)];
-    const StepRowSpec& spec = row.spec;
+    row.row_spec = parameters_.rows[static_cast<std::size_t>(row_index)];
+    const StepRowSpec& row_spec = row.row_spec;
     const QSize size = parameters_.square_size;
     const QSize frame_size = size + QSize(-2 * parameters_.frame_offset.x(), -parameters_.frame_offset.y() + 4);
     const QFont number_font = arial(parameters_.number_points, true);
     const bool last_row = row_index == static_cast<int>(parameters_.rows.size()) - 1;
 
-    row.panel = make_picture(surface_, BoardPicture::Kind::panel, spec.prefix + "_panel",
-                             QRect(3, spec.panel_top, 615, 104));
+    row.panel = make_picture(surface_, BoardPicture::Kind::panel, row_spec.prefix + "_panel",
+                             QRect(3, row_spec.panel_top, 615, 104));
     row.panel->set_colour(QColor(176, 224, 255));
     row.panel->hide();
     const QFont title_font = arial(15.75, true, true);
-    const QRect title_place(spec.title_place, QSize(118, 60));
-    row.title_black = make_label(surface_, spec.title_black_name, qs(spec.title), title_font,
+    const QRect title_place(row_spec.title_place, QSize(118, 60));
+    row.title_black = make_label(surface_, row_spec.title_black_name, qs(row_spec.title), title_font,
                                  title_place.translated(1, 1), Qt::AlignLeft | Qt::AlignTop);
     row.title_black->setWordWrap(true);
     set_colours(row.title_black, black, std::nullopt);
-    row.title = make_label(surface_, spec.title_name, qs(spec.title), title_font, title_place,
+    row.title = make_label(surface_, row_spec.title_name, qs(row_spec.title), title_font, title_place,
                            Qt::AlignLeft | Qt::AlignTop);
     row.title->setWordWrap(true);
-    set_colours(row.title, spec.title_colour, std::nullopt);
+    set_colours(row.title, row_spec.title_colour, std::nullopt);
     row.title->hide();
     row.title_black->hide();
 
     static constexpr std::array<const char*, 2> slot_words{"_first", "_second"};
     for (int k = 0; k < 2; ++k) {
         Slot& slot = row.operand_slots[static_cast<std::size_t>(k)];
-        const QPoint place(spec.slot_lefts[static_cast<std::size_t>(k)], spec.slot_top);
-        const std::string base = spec.prefix + slot_words[static_cast<std::size_t>(k)];
+        const QPoint place(row_spec.slot_lefts[static_cast<std::size_t>(k)], row_spec.slot_top);
+        const std::string base = row_spec.prefix + slot_words[static_cast<std::size_t>(k)];
         slot.frame = make_picture(surface_, BoardPicture::Kind::frame, base + "_gray_image",
                                   QRect(place + parameters_.frame_offset, frame_size));
         slot.frame->set_colour(gray);
         slot.label = make_label(surface_, base + "_label", QString(), number_font, QRect(place, size),
                                 Qt::AlignCenter);
-        set_colours(slot.label, spec.used_colour, cyan);
+        set_colours(slot.label, row_spec.used_colour, cyan);
         slot.cover = make_picture(surface_, BoardPicture::Kind::hatch, base + "_cover",
                                   QRect(place, size + QSize(1, 1)));
         slot.cover_area = new QWidget(surface_);
@@ -433,19 +433,19 @@ void PuzzleBoard::build_row(int row_index)
     }
     for (int k = 0; k < 4; ++k) {
         row.operation_pictures[static_cast<std::size_t>(k)] =
-            make_svg(surface_, spec.prefix + "_operation_" + operation_suffixes[static_cast<std::size_t>(k)],
-                     operation_files[static_cast<std::size_t>(k)], QRect(spec.operation_picture, QSize(45, 38)));
+            make_svg(surface_, row_spec.prefix + "_operation_" + operation_suffixes[static_cast<std::size_t>(k)],
+                     operation_files[static_cast<std::size_t>(k)], QRect(row_spec.operation_picture, QSize(45, 38)));
     }
-    row.equal_sign = make_caption(surface_, spec.prefix + "_equal_sign", QStringLiteral("="), number_font,
-                                  spec.equal_sign);
+    row.equal_sign = make_caption(surface_, row_spec.prefix + "_equal_sign", QStringLiteral("="), number_font,
+                                  row_spec.equal_sign);
     set_colours(row.equal_sign, black, std::nullopt);
 
-    row.result_frame = make_picture(surface_, BoardPicture::Kind::frame, spec.prefix + "_answer_background",
-                                    QRect(spec.result + parameters_.frame_offset, frame_size));
-    row.result = make_label(surface_, spec.result_name, QString(), number_font, QRect(spec.result, size),
+    row.result_frame = make_picture(surface_, BoardPicture::Kind::frame, row_spec.prefix + "_answer_background",
+                                    QRect(row_spec.result + parameters_.frame_offset, frame_size));
+    row.result = make_label(surface_, row_spec.result_name, QString(), number_font, QRect(row_spec.result, size),
                             Qt::AlignCenter);
-    row.result_cover = make_picture(surface_, BoardPicture::Kind::hatch, spec.prefix + "_answer_cover",
-                                    QRect(spec.result, size + QSize(1, 1)));
+    row.result_cover = make_picture(surface_, BoardPicture::Kind::hatch, row_spec.prefix + "_answer_cover",
+                                    QRect(row_spec.result, size + QSize(1, 1)));
     if (last_row) {
         set_colours(row.result, yellow, magenta);
     } else {
@@ -454,8 +454,8 @@ void PuzzleBoard::build_row(int row_index)
         source.label = row.result;
         source.frame = row.result_frame;
         source.cover = row.result_cover;
-        source.yellow = make_picture(surface_, BoardPicture::Kind::yellow_frame, spec.prefix + "_answer_yellow",
-                                     QRect(spec.result - QPoint(2, 1), size + QSize(4, 3)));
+        source.yellow = make_picture(surface_, BoardPicture::Kind::yellow_frame, row_spec.prefix + "_answer_yellow",
+                                     QRect(row_spec.result - QPoint(2, 1), size + QSize(4, 3)));
         source.yellow->hide();
         const int index = parameters_.number_count + row_index;
         PressWatcher::watch(row.result, {[this, index] {
@@ -470,9 +470,9 @@ void PuzzleBoard::build_row(int row_index)
     }
 
     for (int k = 0; k < 4; ++k) {
-        auto* button = make_label(surface_, spec.button_names[static_cast<std::size_t>(k)],
+        auto* button = make_label(surface_, row_spec.button_names[static_cast<std::size_t>(k)],
                                   QString::fromLatin1(operation_captions[static_cast<std::size_t>(k)]),
-                                  arial(k == 3 ? 27.75 : 24, true), QRect(spec.buttons[static_cast<std::size_t>(k)],
+                                  arial(k == 3 ? 27.75 : 24, true), QRect(row_spec.buttons[static_cast<std::size_t>(k)],
                                                                     QSize(45, 38)),
                                   Qt::AlignCenter);
         set_colours(button, yellow, black);
@@ -488,12 +488,12 @@ void PuzzleBoard::build_row(int row_index)
                                      [this, row_index, k] { choose_operation(row_index, k); }});
     }
 
-    row.error_label = make_caption(surface_, spec.error_label_name, qs(spec.error_text), arial(12, true),
-                                   spec.error_text_place);
+    row.error_label = make_caption(surface_, row_spec.error_label_name, qs(row_spec.error_text), arial(12, true),
+                                   row_spec.error_text_place);
     set_colours(row.error_label, red, white);
-    const QRect error_button(spec.error_button, QSize(42, 42));
-    row.error_image = make_svg(surface_, spec.prefix + "_error_image", "continue.svg", error_button);
-    row.error_dark = make_picture(surface_, BoardPicture::Kind::dark_dot, spec.prefix + "_error_dark",
+    const QRect error_button(row_spec.error_button, QSize(42, 42));
+    row.error_image = make_svg(surface_, row_spec.prefix + "_error_image", "continue.svg", error_button);
+    row.error_dark = make_picture(surface_, BoardPicture::Kind::dark_dot, row_spec.prefix + "_error_dark",
                                   dot_place(error_button));
     row.error_dark->hide();
     PressWatcher::watch(row.error_image, {[this, row_index] {
@@ -753,7 +753,7 @@ void PuzzleBoard::make_used(int source, int row)
 {
     NumberSource& s = sources_[static_cast<std::size_t>(source)];
     s.available = false;
-    set_colours(s.label, rows_[static_cast<std::size_t>(row)].spec.used_colour, cyan);
+    set_colours(s.label, rows_[static_cast<std::size_t>(row)].row_spec.used_colour, cyan);
     s.frame->set_colour(gray);
     s.cover->show();
     s.cover->raise();
@@ -805,7 +805,7 @@ void PuzzleBoard::set_error_shown(int row_index, bool shown)
     StepRow& row = rows_[static_cast<std::size_t>(row_index)];
     row.error_shown = shown;
     if (shown) {
-        row.error_label->setText(qs(combat() ? row.spec.combat_error_text : row.spec.error_text));
+        row.error_label->setText(qs(combat() ? row.row_spec.combat_error_text : row.row_spec.error_text));
         row.error_label->adjustSize();
         row.error_label->raise();
         row.error_image->raise();
