@@ -130,7 +130,7 @@ GameMenuBar::GameMenuBar(Screen& host, AppContext& context, MenuHost which)
     , host_(host)
     , context_(context)
     , config_(menu_bar_config(which))
-    , keeper_(new GameNumberKeeper(context, host))
+    , keeper_(new OwnGameKeeper(context, host))
 {
     build_game_menu();
     if (config_.options_and_settings) {
@@ -279,9 +279,11 @@ void GameMenuBar::sync_with_state()
     const GameState& state = context_.state;
     keeper_->remember();
 
-    const GameMode mode = state.combat_mode       ? GameMode::combat
-                          : state.time_trial_mode ? GameMode::time_trial
-                                                  : GameMode::ten_problem;
+    // Screens without a combat game tick their mode after time_trial_mode,
+    // whatever combat_mode a puzzle screen left behind.
+    const GameMode mode = state.combat_mode && config_.combat ? GameMode::combat
+                          : state.time_trial_mode             ? GameMode::time_trial
+                                                              : GameMode::ten_problem;
     for (std::size_t i = 0; i < option_items_.size(); ++i)
         option_items_[i]->setChecked(config_.options[i].mode == mode);
 

@@ -13,7 +13,7 @@ class QMenu;
 namespace quorvex {
 
 class Screen;
-class GameNumberKeeper;
+class OwnGameKeeper;
 
 // The five screens that carry the shared menu bar.
 enum class MenuHost { three_number, four_number, five_number, warmup, scores };
@@ -106,7 +106,7 @@ private:
     Screen& host_;
     AppContext& context_;
     MenuBarConfig config_;
-    GameNumberKeeper* keeper_;
+    OwnGameKeeper* keeper_;
 
     std::vector<QAction*> level_items_;  // 12, game_number - 1
     std::vector<QAction*> option_items_;

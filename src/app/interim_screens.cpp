@@ -88,12 +88,14 @@ void interim_game_screen::load()
 {
     Screen::load();
     GameState& s = state();
+    // Only the four-number game has a combat mode of its own.
+    const bool combat = s.combat_mode && host_ == MenuHost::four_number;
     QString game;
     if (host_ == MenuHost::warmup) {
         s.time_trial_seconds = 60;
         game = warmup_game_title(s.game_number);
     } else {
-        if (s.combat_mode)
+        if (combat)
             s.hint_delay_seconds = no_hint_delay;
         else if (!s.time_trial_mode)
             s.ten_problem_mode = true;
@@ -102,7 +104,7 @@ void interim_game_screen::load()
     }
     if (host_ != MenuHost::four_number)
         s.score_summary_shown = false;
-    const QString mode = s.combat_mode       ? QStringLiteral("Combat !  Two Player Game")
+    const QString mode = combat              ? QStringLiteral("Combat !  Two Player Game")
                          : s.time_trial_mode ? QStringLiteral("Time Trial Game (%1 seconds)").arg(s.time_trial_seconds)
                                              : QStringLiteral("Ten Problem Game");
     game_label_->setText(game + QStringLiteral("\n") + mode);
@@ -153,7 +155,7 @@ void interim_puzzle_tutorial::play()
 
 interim_warmup_tutorial::interim_warmup_tutorial(AppContext& context)
     : Screen(context)
-    , keeper_(new GameNumberKeeper(context, *this))
+    , keeper_(new OwnGameKeeper(context, *this))
 {
     setWindowTitle(QStringLiteral("Quorvex"));
     QWidget* surface = cyan_window(this, "multple_choice_instructions_form");

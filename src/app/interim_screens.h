@@ -7,7 +7,7 @@ class QLabel;
 
 namespace quorvex {
 
-class GameNumberKeeper;
+class OwnGameKeeper;
 
 // Stand-ins for the screens that are still being built: each keeps its title
 // and every route through it, so the whole program can be walked today.
@@ -53,7 +53,7 @@ private:
     void play();
 
     QLabel* heading_;
-    GameNumberKeeper* keeper_;
+    OwnGameKeeper* keeper_;
 };
 
 // "No Solution Explanation": Play!!! continues with the chosen game.

@@ -51,23 +51,36 @@ void reopen(AppContext& context, Screen& screen, ScreenId id)
     context.navigator.open(id);
 }
 
-GameNumberKeeper::GameNumberKeeper(AppContext& context, QWidget& window)
+OwnGameKeeper::OwnGameKeeper(AppContext& context, QWidget& window)
     : QObject(&window)
     , context_(context)
 {
     window.installEventFilter(this);
 }
 
-void GameNumberKeeper::remember()
+void OwnGameKeeper::remember()
 {
     own_game_number_ = context_.state.game_number;
+    own_time_trial_seconds_ = context_.state.time_trial_seconds;
+    own_problem_number_ = context_.state.problem_number;
     remembered_ = true;
 }
 
-bool GameNumberKeeper::eventFilter(QObject* watched, QEvent* event)
+bool OwnGameKeeper::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && remembered_)
-        context_.state.game_number = own_game_number_;
+    if (!remembered_)
+        return QObject::eventFilter(watched, event);
+    GameState& state = context_.state;
+    if (event->type() == QEvent::WindowDeactivate) {
+        // Only while this window's own game is current: a hand-over may
+        // already have pointed the globals elsewhere.
+        if (state.game_number == own_game_number_)
+            own_problem_number_ = state.problem_number;
+    } else if (event->type() == QEvent::WindowActivate) {
+        state.game_number = own_game_number_;
+        state.time_trial_seconds = own_time_trial_seconds_;
+        state.problem_number = own_problem_number_;
+    }
     return QObject::eventFilter(watched, event);
 }
 

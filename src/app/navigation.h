@@ -34,14 +34,16 @@ void open_game_screen(AppContext& context);
 // restarts its game with the globals as they are now.
 void reopen(AppContext& context, Screen& screen, ScreenId id);
 
-// Keeps state.game_number naming the game of the window the player is using.
-// A help entry may point game_number at a warm-up while a game screen stays
-// open behind the tutorial; when the player returns to that screen, its own
-// game comes back. remember() is called from the screen's load.
-class GameNumberKeeper final : public QObject {
+// Keeps the shared game globals naming the game of the window the player is
+// using. A help entry may point game_number at a warm-up while a game screen
+// stays open behind the tutorial; when the player returns to that screen, its
+// own game comes back: its game_number and time-trial length as it loaded, and
+// its problem count as the player left it. remember() is called from the
+// screen's load.
+class OwnGameKeeper final : public QObject {
     Q_OBJECT
 public:
-    GameNumberKeeper(AppContext& context, QWidget& window);
+    OwnGameKeeper(AppContext& context, QWidget& window);
 
     void remember();
     int own_game_number() const { return own_game_number_; }
@@ -52,6 +54,8 @@ protected:
 private:
     AppContext& context_;
     int own_game_number_ = 0;
+    int own_time_trial_seconds_ = 0;
+    int own_problem_number_ = 0;
     bool remembered_ = false;
 };
 

@@ -40,6 +40,8 @@ Screen& Navigator::open(ScreenId id)
         screen.load();
         screen.show();
     }
+    if (screen.isMinimized())
+        screen.showNormal();
     screen.raise();
     screen.activateWindow();
     return screen;

@@ -7,6 +7,7 @@
 #include "app/services.h"
 #include "core/fade.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSvgWidget>
@@ -134,6 +135,16 @@ void startup_form::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     leave();
+}
+
+void startup_form::close_box(QCloseEvent* event)
+{
+    // The splash waits while the quit question is open, and after Yes it is
+    // gone for good: no sign-in beside the goodbye screen.
+    Timer1_->stop();
+    Screen::close_box(event);
+    if (!event->isAccepted())
+        Timer1_->start();
 }
 
 void startup_form::leave()

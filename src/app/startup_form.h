@@ -24,6 +24,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void close_box(QCloseEvent* event) override;
 
 private:
     void on_tick();

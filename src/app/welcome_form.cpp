@@ -6,6 +6,7 @@
 #include "app/navigation.h"
 #include "app/navigator.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
@@ -149,6 +150,16 @@ void welcome_form::exit_clicked()
     cue(Cue::musica);
     if (ask_quit())
         navigator().end_program();
+}
+
+void welcome_form::close_box(QCloseEvent* event)
+{
+    // Disabled under the basic warm-up choice, it stays until the program ends.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    Screen::close_box(event);
 }
 
 }  // namespace quorvex

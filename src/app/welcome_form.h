@@ -16,6 +16,9 @@ public:
 
     void load() override;
 
+protected:
+    void close_box(QCloseEvent* event) override;
+
 private:
     void basic_clicked();
     void warmup_clicked(int game_number);

@@ -23,8 +23,16 @@ bool PressWatcher::eventFilter(QObject* watched, QEvent* event)
     if (watched != element_)
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click is not a second click: a child
+        // who double-clicks a number picks it once.
+        if (pressed_) {
+            pressed_ = false;
+            if (handlers_.left)
+                handlers_.left();
+        }
+        return true;
+    case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             return true;

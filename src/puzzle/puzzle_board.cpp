@@ -245,6 +245,7 @@ void PuzzleBoard::build()
     operation_yellow_ = make_picture(surface_, BoardPicture::Kind::yellow_frame, "operation_yellow", QRect());
     operation_yellow_->hide();
     build_unsolvable();
+    keep_first_step_in_front();
     build_hint();
     build_bottle();
     build_end_boxes();
@@ -319,7 +320,11 @@ void PuzzleBoard::build_start_and_erase()
     erase_image_ = make_svg(surface_, "erase_image", "erase.svg", button);
     erase_dark_ = make_picture(surface_, BoardPicture::Kind::dark_dot, "erase_dark", dot_place(button));
     erase_dark_->hide();
-    PressWatcher::watch(erase_image_, {[this] { erase_dark_->show(); }, [this] { erase_dark_->hide(); },
+    PressWatcher::watch(erase_image_, {[this] {
+                                           if (!screen_busy_)  // erase waits while a number slides
+                                               erase_dark_->show();
+                                       },
+                                       [this] { erase_dark_->hide(); },
                                        [this] { click_erase(); }});
 }
 
@@ -529,6 +534,24 @@ void PuzzleBoard::build_unsolvable()
                                              },
                                              [this] { no_solution_dark_->hide(); },
                                              [this] { click_unsolvable(); }});
+}
+
+// A first-step division shows UNSOLVABLE again while its numbers land, and the
+// button reaches into the top of the first row: the step's numbers stay
+// readable in front of it, the frames behind.
+void PuzzleBoard::keep_first_step_in_front()
+{
+    StepRow& row = rows_.front();
+    for (Slot& slot : row.operand_slots) {
+        slot.label->raise();
+        slot.cover->raise();
+        slot.cover_area->raise();
+    }
+    for (QSvgWidget* picture : row.operation_pictures)
+        picture->raise();
+    row.equal_sign->raise();
+    row.result->raise();
+    row.result_cover->raise();
 }
 
 void PuzzleBoard::build_hint()

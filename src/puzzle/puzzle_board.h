@@ -152,6 +152,7 @@ private:
     void build_numbers();
     void build_row(int row);
     void build_unsolvable();
+    void keep_first_step_in_front();
     void build_hint();
     void build_bottle();
     void build_end_boxes();

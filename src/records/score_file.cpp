@@ -300,6 +300,9 @@ std::vector<ProblemRecord> read_all_records(const std::filesystem::path& directo
         return records;  // unreadable: no records, and the program goes on
     }
     std::size_t start = 0;
+    // An editor may have put a byte-order mark before the first record.
+    if (content.rfind("\xEF\xBB\xBF", 0) == 0)
+        start = 3;
     // Only lines ended by LF count: a last line without one is a torn write.
     for (std::size_t end = content.find('\n'); end != std::string::npos;
          start = end + 1, end = content.find('\n', start)) {

@@ -76,6 +76,12 @@ void activate(Screen* screen)
     QCoreApplication::sendEvent(screen, &event);
 }
 
+void deactivate(Screen* screen)
+{
+    QEvent event(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(screen, &event);
+}
+
 QStringList checked(QWidget* screen, const char* item_name, int count)
 {
     QStringList ticked;
@@ -393,6 +399,41 @@ private slots:
         QVERIFY(app.navigator.find(ScreenId::warmup)->windowTitle().contains("Division"));
     }
 
+    void screens_without_combat_tick_their_mode_after_a_combat_game()
+    {
+        TestApp app;
+        sign_in(app);
+        app.state.combat_mode = true;
+        app.state.time_trial_mode = false;
+        app.state.hint_delay_seconds = 25;
+        Screen& warmup = open_on(app, ScreenId::warmup, -1);
+        QVERIFY(action(&warmup, "options_ten_problem")->isChecked());
+        QVERIFY(!action(&warmup, "options_time_trial")->isChecked());
+        warmup.close_by_program();
+        Screen& five = open_on(app, ScreenId::five_number, 9);
+        QVERIFY(action(&five, "options_ten_problem")->isChecked());
+        QCOMPARE(app.state.hint_delay_seconds, 25);  // no combat here: hints stay on
+    }
+
+    void a_game_left_for_a_warmup_tutorial_keeps_its_length_and_problem_count()
+    {
+        TestApp app;
+        sign_in(app);
+        app.state.time_trial_seconds = 150;
+        Screen& three = open_on(app, ScreenId::three_number, 2);
+        app.state.problem_number = 3;  // three problems into the game
+        deactivate(&three);
+        trigger(&three, "help_intermediate_instructions");
+        click(app, ScreenId::warmup_tutorial, "play_button");
+        QCOMPARE(app.state.problem_number, 0);
+        QCOMPARE(app.state.time_trial_seconds, 60);
+
+        activate(&three);
+        QCOMPARE(app.state.game_number, 2);
+        QCOMPARE(app.state.time_trial_seconds, 150);
+        QCOMPARE(app.state.problem_number, 3);
+    }
+
     void warmup_help_entry_leaves_the_screen_behind_its_own_game()
     {
         TestApp app;
@@ -571,6 +612,9 @@ private slots:
         QCOMPARE(app.state.game_number, -5);
         QVERIFY(!welcome.isEnabled());
         QCOMPARE(app.sound.played, (std::vector<Cue>{Cue::musica, Cue::musica}));
+        welcome.close();  // its close box does nothing while it is disabled
+        QVERIFY(welcome.isVisible());
+        QVERIFY(app.dialogs.shown.empty());
     }
 
     void welcome_screen_routes_data()

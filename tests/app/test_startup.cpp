@@ -151,6 +151,7 @@ private slots:
     {
         TestApp app;
         auto& splash = app.open<startup_form>(ScreenId::startup);
+        app.time.advance(500);
         app.dialogs.answers = {false};
         splash.close();
         QVERIFY(splash.isVisible());
@@ -158,6 +159,23 @@ private slots:
         QCOMPARE(app.dialogs.shown[0].title, QString("Quit?"));
         QCOMPARE(app.dialogs.shown[0].text, QString("Are You Sure You Want To Quit?"));
         QCOMPARE(app.dialogs.shown[0].kind, FakeDialogs::Kind::question);
+        // No: the splash goes on and still leaves for the sign-in.
+        app.time.advance(6800);
+        QVERIFY(app.navigator.find(ScreenId::name) && app.navigator.find(ScreenId::name)->isVisible());
+    }
+
+    void yes_on_the_close_box_says_goodbye_and_the_splash_never_returns()
+    {
+        TestApp app;
+        auto& splash = app.open<startup_form>(ScreenId::startup);
+        app.time.advance(500);
+        app.dialogs.answers = {true};
+        splash.close();
+        QVERIFY(!splash.isVisible());
+        QVERIFY(app.navigator.find(ScreenId::goodbye)->isVisible());
+        app.time.advance(10000);
+        QCOMPARE(splash.tick_count(), 5);
+        QVERIFY(!app.navigator.find(ScreenId::name));
     }
 };
 

@@ -436,6 +436,24 @@ private slots:
         QVERIFY(shown(s, "second_step_label"));
         QVERIFY(!shown(s, "first_step_error_label"));
         QCOMPARE(pointer(s, "first_step_answer_label"), Qt::PointingHandCursor);
+
+        // 4 / 7 in the second step: both numbers come back, the first step stays.
+        app.sound.clear();
+        pick(app, s, result);
+        choose(s, 1, '/');
+        click(s, square_of(s, 7));
+        QCOMPARE(app.sound.played,
+                 (std::vector<Cue>{Cue::drop2, Cue::whoosh, Cue::drop2, Cue::shhh, Cue::m_error}));
+        QCOMPARE(text(s, "instruction_label"), QStringLiteral("Oops, the numbers must divide evenly.  Select again."));
+        QVERIFY(!shown(s, "second_step_first_label") && !shown(s, "second_step_operation_divides"));
+        QVERIFY(!shown(s, "erase_image"));
+        for (const QString& name : {QStringLiteral("first_step_answer_label"), square_of(s, 7)}) {
+            QCOMPARE(background(s, name), QColor(0, 255, 0));
+            QCOMPARE(pointer(s, name), Qt::PointingHandCursor);
+        }
+        QCOMPARE(text(s, "first_step_answer_label"), QStringLiteral("4"));
+        enter_step(app, s, 1, 7, '-', result);
+        QVERIFY(!s.problem_active());  // 7 - 4 = 3 solves it
     }
 
     void first_step_is_accepted_when_the_remaining_number_reaches_the_target_data()
@@ -981,6 +999,27 @@ private slots:
         QTest::mouseRelease(square, Qt::LeftButton, {}, square->rect().center());
         QVERIFY(!shown(s, "puzzle_square_yellow"));
         QVERIFY(s.entry_started());
+    }
+
+    void a_double_click_picks_a_number_once()
+    {
+        TestApp app;
+        threeDM& s = open_game(app, 1);
+        script_deal(app, easy_numbers, easy_target);
+        deal(app, s);
+        app.sound.clear();
+        QWidget* square = child(s, "puzzle_square(0)");
+        // What a window system delivers for a double click: a click, then a
+        // press, the double click and a release.
+        const QPoint middle = square->rect().center();
+        QTest::mouseClick(square, Qt::LeftButton, {}, middle);
+        QTest::mousePress(square, Qt::LeftButton, {}, middle);
+        QMouseEvent second(QEvent::MouseButtonDblClick, middle, square->mapToGlobal(middle), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(square, &second);
+        QTest::mouseRelease(square, Qt::LeftButton, {}, middle);
+        QCOMPARE(app.sound.played, std::vector<Cue>{Cue::drop2});
+        QCOMPARE(text(s, "instruction_label"), QStringLiteral("Now click below on the correct operation."));
     }
 };
 

@@ -131,6 +131,10 @@ private slots:
         QCOMPARE(names_of(records), QString("Ann|Zoe|Max"));
         QCOMPARE(records[0].score, 1043);
         QCOMPARE(records[2].hint_delay, 1000);
+
+        // A byte-order mark left by an editor does not cost the first record.
+        write_file(here / "math.txt", "\xEF\xBB\xBF\"Ann\",\"01-02-2003\",3,#FALSE#,1043,15\r\n" + good_last);
+        QCOMPARE(names_of(read_all_records(here)), QString("Ann|Zoe"));
     }
 
     void a_torn_last_line_is_not_a_record_and_the_next_append_ends_it_data()
