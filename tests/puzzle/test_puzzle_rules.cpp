@@ -325,6 +325,20 @@ private slots:
             << Draws{{2, 15}, {3, 15}, {4, 15}, {6, 15}, {9, 15}, {12, 15}, {4, 5}, {6, 8}}
             << QList<int>{6, 9, 12} << 11 << false << "HINT    C / A =  2";
 
+        // 1, 8, 9 sums to 18 but reaches only 1, 2, 16, 17 and 18 up to 30, so
+        // the attempt ends after its D and E. 4, 9, 15 reaches exactly eight
+        // (2 3 6 10 20 21 24 28), which is enough: E = 8 takes the last.
+        QTest::newRow("level 2 restarts below eight reachable values")
+            << 2 << false << 1 << 0
+            << Draws{{1, 15}, {8, 15}, {9, 15}, {5, 5}, {1, 8}, {4, 15}, {9, 15}, {15, 15}, {1, 5}, {8, 8}}
+            << QList<int>{4, 9, 15} << 28 << false << "HINT    A + B =  13";
+        // The restart on level 3 draws the unsolvable decision again.
+        QTest::newRow("level 3 restarts below eight reachable values")
+            << 3 << false << 1 << 0
+            << Draws{{1, 15}, {8, 15}, {9, 15}, {3, 4}, {1, 5}, {1, 8},
+                     {6, 15}, {9, 15}, {12, 15}, {2, 4}, {4, 5}, {6, 8}}
+            << QList<int>{6, 9, 12} << 11 << false << "HINT    C / A =  2";
+
         // Level 4: B and C redrawn, then 3 12 17 fails the filter after its
         // D and E; 5 15 8 with E = 1 skips 2 and 5 (several ways) for 11.
         QTest::newRow("level 4 redraws and filter")

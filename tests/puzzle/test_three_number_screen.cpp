@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+Q_DECLARE_METATYPE(quorvex::Cue)
+
 using namespace quorvex;
 using namespace quorvex::testing;
 
@@ -527,6 +529,95 @@ private slots:
         QCOMPARE(s.problem_points(), 100);
     }
 
+    // The first three covers warn like a refused number; the last one is
+    // filled only when the problem ends, so it just sounds.
+    void slot_covers_sound_and_warn_data()
+    {
+        QTest::addColumn<bool>("operations_showing");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<QString>("warning");  // empty: the instruction line stays as it was
+        const QString green = QStringLiteral("Please click on a green square.");
+        const QString operations = QStringLiteral("Please click on one of the black operation squares below.");
+        QTest::newRow("first row, first slot") << false << "first_step_first_label_cover" << green;
+        QTest::newRow("first row, second slot") << false << "first_step_second_label_cover" << green;
+        QTest::newRow("second row, first slot") << false << "second_step_first_label_cover" << green;
+        QTest::newRow("second row, second slot") << false << "second_step_second_label_cover" << QString();
+        QTest::newRow("second row, first slot, operations showing")
+            << true << "second_step_first_label_cover" << operations;
+    }
+    void slot_covers_sound_and_warn()
+    {
+        QFETCH(bool, operations_showing);
+        QFETCH(QString, cover);
+        QFETCH(QString, warning);
+        TestApp app;
+        threeDM& s = open_game(app, 2);
+        script_deal(app, middle_numbers, middle_target);
+        deal(app, s);
+        enter_step(app, s, 0, 3, '+', 4);
+        if (operations_showing)
+            pick(app, s, result);
+        else
+            enter_step(app, s, 1, result, '+', 12);  // 19: a wrong second step keeps both rows filled
+        QVERIFY(shown(s, cover));
+        QCOMPARE(pointer(s, cover), Qt::ForbiddenCursor);
+        const QString instruction_before = text(s, "instruction_label");
+        const bool instruction_shown_before = shown(s, "instruction_label");
+        const QColor colour_before = background(s, "instruction_label");
+        if (!warning.isEmpty())
+            QVERIFY(instruction_before != warning);  // not already showing
+        const int points = s.problem_points();
+        app.sound.clear();
+
+        click(s, cover);
+        QCOMPARE(app.sound.played, std::vector<Cue>{Cue::m_error});
+        if (warning.isEmpty()) {
+            QCOMPARE(text(s, "instruction_label"), instruction_before);
+            QCOMPARE(shown(s, "instruction_label"), instruction_shown_before);
+            QCOMPARE(background(s, "instruction_label"), colour_before);
+        } else {
+            QCOMPARE(text(s, "instruction_label"), warning);
+            QVERIFY(shown(s, "instruction_label"));
+            QCOMPARE(background(s, "instruction_label"), QColor(255, 255, 0));
+        }
+        QCOMPARE(s.problem_points(), points);
+        QVERIFY(s.problem_active());
+    }
+
+    void unsolvable_while_a_number_slides_only_beeps()
+    {
+        TestApp app;
+        threeDM& s = open_game(app, 3);
+        script_unsolvable_deal(app, middle_numbers);
+        deal(app, s);
+        // The second number of a first-step division brings UNSOLVABLE back
+        // while it slides.
+        pick(app, s, 12);
+        choose(s, 0, '/');
+        app.sound.clear();
+        click(s, square_of(s, 3));
+        QVERIFY(shown(s, "no_solution_image"));
+        QCOMPARE(pointer(s, "board_surface"), Qt::WaitCursor);
+        const std::vector<Cue> cues_before = app.sound.played;
+        const QString instruction_before = text(s, "instruction_label");
+
+        click(s, "no_solution_image");
+        QCOMPARE(app.sound.beeps, 1);
+        QCOMPARE(app.sound.played, cues_before);
+        QVERIFY(s.problem_active());
+        QVERIFY(shown(s, "no_solution_image"));
+        QCOMPARE(s.game_total(), 0);
+        QCOMPARE(s.problem_points(), 100);
+        QCOMPARE(text(s, "instruction_label"), instruction_before);
+        QVERIFY(!shown(s, "start_image") && !shown(s, "correct_image"));
+
+        // The number lands and the step is tested as usual: 12 / 3 = 4.
+        ticks(app, 3);
+        QCOMPARE(text(s, "first_step_answer_label"), QStringLiteral("4"));
+        QVERIFY(s.problem_active());
+        QCOMPARE(app.sound.beeps, 1);
+    }
+
     void erase_gives_back_exactly_the_numbers_of_the_step()
     {
         TestApp app;
@@ -660,6 +751,36 @@ private slots:
         QVERIFY(shown(s, "correct_image"));
         app.time.advance(100);
         QVERIFY(!shown(s, "correct_image"));
+    }
+
+    void the_praise_follows_a_draw_from_1_to_6_data()
+    {
+        QTest::addColumn<int>("draw");
+        QTest::addColumn<Cue>("praise");
+        QTest::newRow("1") << 1 << Cue::cor_glis;
+        QTest::newRow("2") << 2 << Cue::right;
+        QTest::newRow("3") << 3 << Cue::greatjob;
+        QTest::newRow("4") << 4 << Cue::waytogo;
+        QTest::newRow("5") << 5 << Cue::excelnt;
+        QTest::newRow("6") << 6 << Cue::superb;
+    }
+    void the_praise_follows_a_draw_from_1_to_6()
+    {
+        QFETCH(int, draw);
+        QFETCH(Cue, praise);
+        TestApp app;
+        threeDM& s = open_game(app, 1);
+        script_deal(app, easy_numbers, easy_target);
+        const long long live = deal(app, s);
+        // The deal has taken its draws; the next one is the praise.
+        QCOMPARE(app.random.script.size(), std::size_t(0));
+        app.random.push_draw(draw, 6);
+        solve(app, s, easy_solution, live, 5.0);
+        QVERIFY(!s.problem_active());
+        QCOMPARE(app.random.script.size(), std::size_t(0));
+        QCOMPARE(app.sound.played.back(), praise);
+        QCOMPARE(app.sound.played[app.sound.played.size() - 2], Cue::tada);
+        QCOMPARE(app.sound.count(praise), 1);
     }
 
     void every_error_halves_the_points_data()

@@ -150,6 +150,35 @@ private slots:
         QCOMPARE(text(&summary, "rank_for_10_label"), QString("For Your Last  2 Games"));
     }
 
+    void with_no_matching_record_the_boxes_show_0()
+    {
+        TestApp app;
+        play(app, {1240, 1000});
+        auto& summary = open_summary(app);
+        QCOMPARE(text(&summary, "player_average_score"), QString(" 1120"));
+
+        // This game did not reach the file; only other players', levels' and
+        // modes' records are there.
+        summary.close_by_program();
+        play(app, {});
+        app.write_score_file(format_record({"ann smith", "12-12-2026", 3, false, 1300, 15}) +
+                             format_record({ann, "12-12-2026", 4, false, 1300, 15}) +
+                             format_record({ann, "12-12-2026", 3, true, 1300, 15}));
+        app.state.game_score = 700;
+        app.sound.clear();
+        open_summary(app);
+        QCOMPARE(text(&summary, "player_score"), QString(" 700"));
+        QCOMPARE(text(&summary, "player_highest_score"), QString(" 0"));
+        QVERIFY(!hidden(&summary, "average_box") && !hidden(&summary, "last_panel"));
+        QCOMPARE(text(&summary, "player_average_score"), QString(" 0"));
+        QCOMPARE(label(&summary, "player_average_score")->x(), 127);
+        QCOMPARE(text(&summary, "your_last_10_game_label"), QString("YOUR LAST  0 GAME"));
+        QCOMPARE(text(&summary, "high_scores_label"), QString("Your Highest Scores:  "));
+        QVERIFY(hidden(&summary, "Promotion_screen_container"));
+        QCOMPARE(app.sound.played, std::vector<Cue>{Cue::applause});
+        verify_shadows(&summary);
+    }
+
     void numbers_below_1000_are_drawn_8_pixels_further_right()
     {
         TestApp app;
