@@ -81,7 +81,8 @@ interim_game_screen::interim_game_screen(AppContext& context, MenuHost host)
     menu_bar_ = new GameMenuBar(*this, context, host);
     game_label_ = make_label(surface, "game_label", QString(), arial(16, true));
     game_label_->setAlignment(Qt::AlignCenter);
-    game_label_->setGeometry(20, 150, window_width - 40, 120);
+    game_label_->setWordWrap(true);
+    game_label_->setGeometry(20, 110, window_width - 40, 200);
 }
 
 void interim_game_screen::load()
@@ -107,7 +108,9 @@ void interim_game_screen::load()
     const QString mode = combat              ? QStringLiteral("Combat !  Two Player Game")
                          : s.time_trial_mode ? QStringLiteral("Time Trial Game (%1 seconds)").arg(s.time_trial_seconds)
                                              : QStringLiteral("Ten Problem Game");
-    game_label_->setText(game + QStringLiteral("\n") + mode);
+    game_label_->setText(game + QStringLiteral("\n") + mode +
+                         QStringLiteral("\n\nThis game is not ready yet.  Pick the three-number puzzle game from "
+                                        "the Game menu to play now."));
     setWindowTitle(QStringLiteral("Quorvex / ") + (host_ == MenuHost::warmup ? warmup_game_title(s.game_number)
                                                                               : puzzle_game_title(host_)) +
                    QStringLiteral(" / ") + QString::fromStdString(s.player_name) + QStringLiteral(" Playing"));
