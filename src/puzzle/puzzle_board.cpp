@@ -9,7 +9,7 @@
 #include "puzzle/board_picture.h"
 #include "puzzle/press_watcher.h"
 #include "puzzle/slide_trail.h"
-#include "records/score_file.h"
+#include "records/game_recorder.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -1747,23 +1747,8 @@ void PuzzleBoard::show_bonus_screen()
 
 void PuzzleBoard::write_record()
 {
-    GameState& s = state();
-    const ProblemRecord record{s.player_full_name,
-                               format_date(services().clock.today()),
-                               s.game_number,
-                               s.time_trial_mode,
-                               game_total_,
-                               s.hint_delay_seconds};
-    // The summary shows this game whether or not the file took it.
-    s.game_score = game_total_;
-    if (append_record(services().working_directory, record)) {
-        s.games_played_count += 1;
-        return;
-    }
-    services().dialogs.exclamation(
-        QStringLiteral("Score Not Saved"),
-        QStringLiteral("Sorry, your score could not be saved.  The score file \"math.txt\" could not be written "
-                       "in this folder."));
+    const GameState& s = state();
+    record_finished_game(state(), services(), {s.game_number, s.time_trial_mode, game_total_});
 }
 
 }  // namespace quorvex

@@ -1,0 +1,29 @@
+#include "records/game_recorder.h"
+
+#include "app/game_state.h"
+#include "app/services.h"
+#include "records/score_file.h"
+
+namespace quorvex {
+
+bool record_finished_game(GameState& state, Services& services, const FinishedGame& game)
+{
+    const ProblemRecord record{state.player_full_name,
+                               format_date(services.clock.today()),
+                               game.game_number,
+                               game.time_trial,
+                               game.score,
+                               state.hint_delay_seconds};
+    state.game_score = game.score;
+    if (append_record(services.working_directory, record)) {
+        state.games_played_count += 1;
+        return true;
+    }
+    services.dialogs.exclamation(
+        QStringLiteral("Score Not Saved"),
+        QStringLiteral("Sorry, your score could not be saved.  The score file \"math.txt\" could not be written "
+                       "in this folder."));
+    return false;
+}
+
+}  // namespace quorvex
