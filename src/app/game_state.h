@@ -42,5 +42,13 @@ struct GameState {
 };
 
 inline constexpr int no_hint_delay = 1000;
+inline constexpr int default_hint_delay = 15;
+
+// The delays the Hint Delay menu offers: 5 to 60 seconds in steps of 5, or
+// "No Hint".
+constexpr bool hint_delay_on_menu(int seconds)
+{
+    return seconds == no_hint_delay || (seconds >= 5 && seconds <= 60 && seconds % 5 == 0);
+}
 
 }  // namespace quorvex

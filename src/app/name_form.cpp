@@ -5,8 +5,8 @@
 #include "app/navigation.h"
 #include "app/navigator.h"
 #include "app/services.h"
+#include "app/sign_in_name.h"
 #include "records/player_history.h"
-#include "records/score_file.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,36 +105,31 @@ void name_form::load()
 
 void name_form::new_player_sign_in()
 {
-    const QString typed = player_name_textbox_->text();
-    if (typed.isEmpty()) {
+    const GameState& s = state();
+    const NewPlayerName checked = check_new_player_name(
+        player_name_textbox_->text(), std::span(s.roster_names).first(static_cast<std::size_t>(s.roster_count)));
+    switch (checked.problem) {
+    case NameProblem::none:
+        break;
+    case NameProblem::empty:
         refuse(QStringLiteral("Name"), QStringLiteral("You must enter your name to play!"));
         return;
-    }
-    const std::string full_name = typed.toStdString();
-    // The score file keeps names between quotation marks, so such a name
-    // could never be read back.
-    if (!name_can_be_stored(full_name)) {
-        refuse(QStringLiteral("Name"),
-               typed.contains(QLatin1Char('"'))
-                   ? QStringLiteral("Sorry, your name cannot contain a quotation mark (\").  "
-                                    "Please type your name without it.")
-                   : QStringLiteral("Sorry, your name must fit on one line.  Please type it again."));
+    case NameProblem::quotation_mark:
+        refuse(QStringLiteral("Name"), QStringLiteral("Sorry, your name cannot contain a quotation mark (\").  "
+                                                      "Please type your name without it."));
         return;
-    }
-    const GameState& s = state();
-    const QString lowered = typed.toLower();
-    for (int i = 0; i < s.roster_count; ++i) {
-        if (QString::fromStdString(s.roster_names[static_cast<std::size_t>(i)]).toLower() == lowered) {
-            refuse(QStringLiteral("Name Error"),
-                   QStringLiteral("Sorry, your first name is already being used by another player.  "
-                                  "Please enter your first and last name."));
-            return;
-        }
+    case NameProblem::cannot_be_stored:
+        refuse(QStringLiteral("Name"), QStringLiteral("Sorry, your name must fit on one line.  Please type it again."));
+        return;
+    case NameProblem::already_used:
+        refuse(QStringLiteral("Name Error"), QStringLiteral("Sorry, your first name is already being used by another "
+                                                            "player.  Please enter your first and last name."));
+        return;
     }
 
     cue(Cue::musica);
-    state().player_full_name = full_name;
-    state().player_name = first_word(full_name);
+    state().player_full_name = checked.full_name;
+    state().player_name = first_word(checked.full_name);
     close_by_program();
     navigator().open(ScreenId::welcome);
 }

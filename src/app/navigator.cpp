@@ -21,6 +21,20 @@ void Navigator::register_screen(ScreenId id, Factory factory)
     factories_[id] = std::move(factory);
 }
 
+std::vector<ScreenId> Navigator::registered_screens() const
+{
+    std::vector<ScreenId> ids;
+    for (const auto& [id, factory] : factories_)
+        ids.push_back(id);
+    return ids;
+}
+
+Navigator::Factory Navigator::factory(ScreenId id) const
+{
+    const auto found = factories_.find(id);
+    return found == factories_.end() ? Factory() : found->second;
+}
+
 Screen& Navigator::get(ScreenId id)
 {
     auto found = screens_.find(id);

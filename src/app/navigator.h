@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace quorvex {
 
@@ -24,6 +25,11 @@ public:
     ~Navigator();
 
     void register_screen(ScreenId id, Factory factory);
+
+    // Every screen that has a factory, in id order, and its factory (empty
+    // when none); checks that walk all screens start here.
+    std::vector<ScreenId> registered_screens() const;
+    Factory factory(ScreenId id) const;
 
     Screen& open(ScreenId id);
 

@@ -1,5 +1,7 @@
 #include "records/player_history.h"
 
+#include "app/game_state.h"
+
 #include <unordered_set>
 
 namespace quorvex {
@@ -25,7 +27,9 @@ RestoredPlayer restore_player(const std::vector<ProblemRecord>& records, const s
             continue;
         restored.last_game = record.game;
         restored.time_trial_mode = record.time_trial;
-        restored.hint_delay_seconds = record.hint_delay;
+        // A delay no menu entry shows came from an edited file; its scores
+        // still count, but hints come after the usual delay.
+        restored.hint_delay_seconds = hint_delay_on_menu(record.hint_delay) ? record.hint_delay : default_hint_delay;
         ++restored.games_played_count;
         if (record.game > 0)
             restored.puzzle_instructions_seen = true;

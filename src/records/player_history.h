@@ -25,7 +25,8 @@ struct RestoredPlayer {
 };
 
 // Reads the records of `player` (exact, case-sensitive). The time-trial
-// choice and hint delay keep the given current values when nothing matches.
+// choice and hint delay keep the given current values when nothing matches; a
+// last hint delay that the Hint Delay menu does not offer becomes 15 seconds.
 RestoredPlayer restore_player(const std::vector<ProblemRecord>& records, const std::string& player,
                               bool current_time_trial_mode, int current_hint_delay_seconds);
 

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvex {
 
@@ -170,32 +176,112 @@ bool text_can_be_stored(std::string_view text)
     return text.find_first_of("\"\r\n") == std::string_view::npos && is_valid_utf8(text);
 }
 
-bool record_can_be_stored(const ProblemRecord& record)
-{
-    return text_can_be_stored(record.player) && text_can_be_stored(record.date) && fits_a_number_field(record.game)
-           && fits_a_number_field(record.score) && fits_a_number_field(record.hint_delay);
-}
-
 std::filesystem::path score_file_path(const std::filesystem::path& directory)
 {
     return directory / score_file_name;
 }
 
-// True when the file holds bytes after its last line end: a write that was
-// cut short. Such a line must be ended before anything else goes after it.
-bool ends_in_a_torn_line(const std::filesystem::path& file)
+// Closes the descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    bool is_open() const { return fd_ >= 0; }
+    // Closes now and says whether the close went well (a network file system
+    // may report a lost write only here).
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Opens the score file, but only when it is a regular file: a named pipe
+// would block the open (or a later read) for ever, and a device or folder is
+// no place for records. O_NONBLOCK keeps the open itself from waiting.
+FileDescriptor open_regular_file(const std::filesystem::path& file, int flags)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return false;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size == 0)
-        return false;
-    std::ifstream in(file, std::ios::binary);
-    in.seekg(-1, std::ios::end);
-    char last = '\n';
-    in.get(last);
-    return in && last != '\n';
+    FileDescriptor fd(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!fd.is_open())
+        return fd;
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return FileDescriptor(-1);
+    const int file_flags = ::fcntl(fd.get(), F_GETFL);
+    if (file_flags == -1 || ::fcntl(fd.get(), F_SETFL, file_flags & ~O_NONBLOCK) == -1)
+        return FileDescriptor(-1);
+    return fd;
+}
+
+std::optional<off_t> size_of(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return std::nullopt;
+    return status.st_size;
+}
+
+// The size of the file up to and including its last line feed: what follows
+// is a record whose write was cut short (a crash, a full disk).
+std::optional<off_t> size_of_whole_lines(int fd, off_t size)
+{
+    std::array<char, 4096> block;
+    off_t end = size;
+    while (end > 0) {
+        const off_t start = std::max<off_t>(0, end - static_cast<off_t>(block.size()));
+        const auto wanted = static_cast<std::size_t>(end - start);
+        std::size_t got = 0;
+        while (got < wanted) {
+            const ssize_t n = ::pread(fd, block.data() + got, wanted - got, start + static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return std::nullopt;
+            got += static_cast<std::size_t>(n);
+        }
+        for (std::size_t i = wanted; i > 0; --i)
+            if (block[i - 1] == '\n')
+                return start + static_cast<off_t>(i);
+        end = start;
+    }
+    return 0;
+}
+
+bool write_all(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Past a file-size limit the kernel would end the program with SIGXFSZ; with
+// the signal ignored the write fails instead, and the player is told.
+void ignore_file_size_signal()
+{
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
 }
 
 }  // namespace
@@ -226,6 +312,13 @@ std::string format_record(const ProblemRecord& record)
     return line;
 }
 
+bool record_can_be_stored(const ProblemRecord& record)
+{
+    return text_can_be_stored(record.player) && text_can_be_stored(record.date) && record.game >= smallest_game
+           && record.game <= largest_game && fits_a_number_field(record.score)
+           && fits_a_number_field(record.hint_delay);
+}
+
 std::optional<ProblemRecord> parse_record(std::string_view line)
 {
     const auto fields = split_fields(line);
@@ -244,6 +337,10 @@ std::optional<ProblemRecord> parse_record(std::string_view line)
     record.time_trial = *time_trial;
     record.score = *score;
     record.hint_delay = *hint_delay;
+    // What the writer would refuse is damage, not a record: a name with a
+    // carriage return in it, a game the program does not have.
+    if (!record_can_be_stored(record))
+        return std::nullopt;
     return record;
 }
 
@@ -256,11 +353,8 @@ bool ensure_score_file(const std::filesystem::path& directory)
 {
     // Opening for appending creates a missing file and leaves an existing one
     // as it is.
-    std::ofstream out(score_file_path(directory), std::ios::binary | std::ios::app);
-    if (!out.is_open())
-        return false;
-    out.close();
-    return !out.fail();
+    FileDescriptor fd = open_regular_file(score_file_path(directory), O_WRONLY | O_APPEND | O_CREAT);
+    return fd.is_open() && fd.close();
 }
 
 bool append_record(const std::filesystem::path& directory, const ProblemRecord& record)
@@ -268,43 +362,60 @@ bool append_record(const std::filesystem::path& directory, const ProblemRecord& 
     // A record that could not be read back would be lost silently.
     if (!record_can_be_stored(record))
         return false;
-    const std::filesystem::path file = score_file_path(directory);
-    std::string bytes = format_record(record);
-    if (ends_in_a_torn_line(file))
-        bytes.insert(0, line_end);
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out.is_open())
+    ignore_file_size_signal();
+    FileDescriptor fd = open_regular_file(score_file_path(directory), O_RDWR | O_APPEND | O_CREAT);
+    if (!fd.is_open())
         return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    const bool written = out.good();
-    out.close();
-    return written && !out.fail();
+    // Another copy of the game in the same folder appends under the same
+    // lock, so cutting the file back below never takes its record with it.
+    while (::flock(fd.get(), LOCK_EX) != 0)
+        if (errno != EINTR)
+            return false;
+    const std::optional<off_t> size = size_of(fd.get());
+    if (!size)
+        return false;
+    // A torn record left by a crash goes: ending it instead could turn it
+    // into a record with a wrong last number.
+    const std::optional<off_t> whole = size_of_whole_lines(fd.get(), *size);
+    if (!whole || (*whole < *size && ::ftruncate(fd.get(), *whole) != 0))
+        return false;
+    if (!write_all(fd.get(), format_record(record))) {
+        // Nothing of a record that did not fit may stay behind.
+        (void)::ftruncate(fd.get(), *whole);
+        return false;
+    }
+    return fd.close();
 }
 
 std::vector<ProblemRecord> read_all_records(const std::filesystem::path& directory)
 {
     std::vector<ProblemRecord> records;
-    const std::filesystem::path file = score_file_path(directory);
-    std::error_code error;
-    // A directory opens like a file here, and reading it throws.
-    if (!std::filesystem::is_regular_file(file, error))
+    const FileDescriptor fd = open_regular_file(score_file_path(directory), O_RDONLY);
+    if (!fd.is_open())
         return records;
     std::string content;
-    try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in.is_open())
-            return records;
-        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return records;  // unreadable: no records, and the program goes on
+    const std::optional<off_t> size = size_of(fd.get());
+    content.resize(static_cast<std::size_t>(size.value_or(0)) + 1);
+    std::size_t got = 0;
+    for (;;) {
+        if (got == content.size())
+            content.resize(content.size() * 2);  // the file grew meanwhile
+        const ssize_t n = ::read(fd.get(), content.data() + got, content.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return records;  // unreadable: no records, and the program goes on
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
     }
+    content.resize(got);
     std::size_t start = 0;
     // An editor may have put a byte-order mark before the first record.
     if (content.rfind("\xEF\xBB\xBF", 0) == 0)
         start = 3;
     // Only lines ended by LF count: a last line without one is a torn write.
-    for (std::size_t end = content.find('\n'); end != std::string::npos;
+    for (std::size_t end = content.find('\n', start); end != std::string::npos;
          start = end + 1, end = content.find('\n', start)) {
         std::string_view line(content.data() + start, end - start);
         while (!line.empty() && line.back() == '\r')

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace quorvex;
 using namespace quorvex::testing;
@@ -70,8 +71,10 @@ private slots:
     void roster_keeps_each_name_once_in_order_of_first_record()
     {
         TestApp app;
+        // The line with a carriage return in its name could never have been
+        // written: it is damage, and its name is no player.
         app.write_score_file(record("Carl", 1) + record("Ann Smith", 2) + record("Carl", 3) + record("ann smith", -1) +
-                             record("Ann Smith", 5) + record("Bob", 0));
+                             record("Ann\rLee", 1) + record("Ann Smith", 5) + record("Bob", 0));
         Screen& sign_in = start_and_sign_in_screen(app);
 
         QCOMPARE(app.state.roster_names, (std::vector<std::string>{"Carl", "Ann Smith", "ann smith", "Bob"}));
@@ -100,13 +103,26 @@ private slots:
         QVERIFY(app.dialogs.shown.empty());
     }
 
-    void uncreatable_score_file_is_reported_once_and_roster_stays_empty()
+    void unusable_score_file_is_reported_once_and_roster_stays_empty_data()
     {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a directory named math.txt") << false;
+        // Opening a pipe for appending would wait for a reader for ever.
+        QTest::newRow("a named pipe named math.txt") << true;
+    }
+
+    void unusable_score_file_is_reported_once_and_roster_stays_empty()
+    {
+        QFETCH(bool, pipe);
         TestApp app;
-        std::filesystem::create_directory(app.score_file());  // "math.txt" cannot be a file here
+        if (pipe)
+            QCOMPARE(::mkfifo(app.score_file().c_str(), 0644), 0);
+        else
+            std::filesystem::create_directory(app.score_file());
         Screen& sign_in = start_and_sign_in_screen(app);
         QCOMPARE(app.dialogs.shown.size(), std::size_t(1));
         QCOMPARE(app.dialogs.shown[0].kind, FakeDialogs::Kind::exclamation);
+        QCOMPARE(app.dialogs.shown[0].title, QStringLiteral("Scores Cannot Be Saved"));
         QVERIFY(app.dialogs.shown[0].text.contains("cannot be saved"));
         QCOMPARE(app.state.roster_count, 0);
         QVERIFY(list_entries(&sign_in).isEmpty());

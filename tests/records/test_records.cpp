@@ -1,6 +1,8 @@
+#include "records/game_recorder.h"
 #include "records/player_history.h"
 #include "records/ranks.h"
 #include "records/score_file.h"
+#include "test_app.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,9 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quorvex;
+using quorvex::testing::TestApp;
 
 namespace {
 
@@ -108,6 +113,11 @@ private slots:
         QTest::newRow("quote never closed") << QByteArray("\"Max,\"01-02-2003\",3,#FALSE#,1043,15");
         QTest::newRow("stray quote at the end") << QByteArray("\"Max\",\"01-02-2003\",3,#FALSE#,1043,15\"");
         QTest::newRow("text after a closing quote") << QByteArray("\"Max\"x,\"01-02-2003\",3,#FALSE#,1043,15");
+        // Parse but could never have been written: the writer refuses them too.
+        QTest::newRow("carriage return in the name") << QByteArray("\"Ann\rLee\",\"02-13-1998\",1,#TRUE#,900,15");
+        QTest::newRow("carriage return in the date") << QByteArray("\"Max\",\"02-13\r1998\",1,#TRUE#,900,15");
+        QTest::newRow("game above 12") << QByteArray("\"Max\",\"01-02-2003\",99,#FALSE#,1043,15");
+        QTest::newRow("game below -5") << QByteArray("\"Max\",\"01-02-2003\",-6,#FALSE#,1043,15");
     }
 
     void damaged_lines_are_skipped()
@@ -137,34 +147,40 @@ private slots:
         QCOMPARE(names_of(read_all_records(here)), QString("Ann|Zoe"));
     }
 
-    void a_torn_last_line_is_not_a_record_and_the_next_append_ends_it_data()
+    void a_record_cut_at_any_byte_leaves_nothing_after_the_next_append_data()
     {
-        QTest::addColumn<QByteArray>("torn");
-        QTest::addColumn<QString>("names_after_append");
-        QTest::newRow("cut inside a field") << QByteArray("\"Max\",\"01-02-2003\",3,#FA") << QString("Ann|Zoe|Kim");
-        QTest::newRow("cut inside the name") << QByteArray("\"Ma") << QString("Ann|Zoe|Kim");
-        // Everything but the line feed arrived: the record is whole.
-        QTest::newRow("cut before the line feed")
-            << QByteArray("\"Max\",\"01-02-2003\",3,#FALSE#,1043,15\r") << QString("Ann|Zoe|Max|Kim");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("stride");
+        const QByteArray earlier = QByteArray::fromStdString(good_first + good_last);
+        const QByteArray short_line = "\"Ann Lee\",\"12-12-2026\",1,#TRUE#,153,15\r\n";
+        // Longer than the blocks the append looks back through for the last line end.
+        const QByteArray long_line = "\"" + QByteArray(4500, 'L') + "\",\"12-12-2026\",1,#TRUE#,153,15\r\n";
+        QTest::newRow("after two records") << earlier << short_line << 1;
+        QTest::newRow("first line of the file") << QByteArray() << short_line << 1;
+        QTest::newRow("long name after two records") << earlier << long_line << 7;
     }
 
-    void a_torn_last_line_is_not_a_record_and_the_next_append_ends_it()
+    void a_record_cut_at_any_byte_leaves_nothing_after_the_next_append()
     {
-        QFETCH(QByteArray, torn);
-        QFETCH(QString, names_after_append);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, line);
+        QFETCH(int, stride);
         QTemporaryDir dir;
         const auto here = path_of(dir);
-        write_file(here / "math.txt", good_first + good_last + torn.toStdString());
-        QCOMPARE(names_of(read_all_records(here)), QString("Ann|Zoe"));
-
+        const std::vector<ProblemRecord> earlier = [&] {
+            write_file(here / "math.txt", before.toStdString());
+            return read_all_records(here);
+        }();
         const ProblemRecord kim = record("Kim", 7, true, 950, 30);
-        QVERIFY(append_record(here, kim));
-        const auto records = read_all_records(here);
-        QCOMPARE(names_of(records), names_after_append);
-        QCOMPARE(records.back(), kim);
-        // The new record stands on its own line.
-        const std::string file = read_file(here / "math.txt");
-        QVERIFY(file.ends_with("\r\n" + format_record(kim)));
+        // Cuts up to the one that leaves out only the line feed.
+        for (qsizetype cut = line.size() - 1; cut >= 1; cut -= stride) {
+            write_file(here / "math.txt", (before + line.left(cut)).toStdString());
+            QCOMPARE(read_all_records(here), earlier);
+            QVERIFY(append_record(here, kim));
+            // The torn record is gone, not completed into a record of its own.
+            QCOMPARE(read_file(here / "math.txt"), before.toStdString() + format_record(kim));
+        }
     }
 
     void a_windows_1252_line_reads_as_its_characters()
@@ -208,12 +224,31 @@ private slots:
         QCOMPARE(read_all_records(here).size(), std::size_t(storable ? 1 : 0));
     }
 
-    void a_number_beyond_the_field_is_not_written()
+    void a_record_the_reader_would_refuse_is_not_written_data()
     {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<int>("hint_delay");
+        QTest::addColumn<QByteArray>("date");
+        QTest::newRow("score beyond 16 bits") << 1 << 40000 << 15 << QByteArray("02-13-1998");
+        QTest::newRow("hint delay beyond 16 bits") << 1 << 900 << -40000 << QByteArray("02-13-1998");
+        QTest::newRow("game 13") << 13 << 900 << 15 << QByteArray("02-13-1998");
+        QTest::newRow("game -6") << -6 << 900 << 15 << QByteArray("02-13-1998");
+        QTest::newRow("line break in the date") << 1 << 900 << 15 << QByteArray("02-13\r\n1998");
+    }
+
+    void a_record_the_reader_would_refuse_is_not_written()
+    {
+        QFETCH(int, game);
+        QFETCH(int, score);
+        QFETCH(int, hint_delay);
+        QFETCH(QByteArray, date);
         QTemporaryDir dir;
         const auto here = path_of(dir);
         QVERIFY(ensure_score_file(here));
-        QVERIFY(!append_record(here, record("Ann", 1, false, 40000)));
+        const ProblemRecord refused{"Ann", date.toStdString(), game, false, score, hint_delay};
+        QVERIFY(!record_can_be_stored(refused));
+        QVERIFY(!append_record(here, refused));
         QCOMPARE(read_file(here / "math.txt"), std::string());
     }
 
@@ -254,15 +289,62 @@ private slots:
         std::filesystem::permissions(here, std::filesystem::perms::owner_all);
     }
 
-    void a_score_file_that_is_a_directory_fails_without_throwing()
+    void a_score_file_that_is_not_a_regular_file_is_never_used_data()
     {
-        // Unlike a read-only folder, this fails for root too.
+        QTest::addColumn<QString>("kind");
+        // Unlike a read-only folder, each of these fails for root too.
+        QTest::newRow("directory") << "directory";
+        // Opening a pipe with no reader would block for ever.
+        QTest::newRow("named pipe") << "named pipe";
+        // Records written to it would be lost while the game says they were saved.
+        QTest::newRow("link to /dev/null") << "link to /dev/null";
+    }
+
+    void a_score_file_that_is_not_a_regular_file_is_never_used()
+    {
+        QFETCH(QString, kind);
         QTemporaryDir dir;
         const auto here = path_of(dir);
-        std::filesystem::create_directory(here / "math.txt");
+        const auto file = here / "math.txt";
+        if (kind == "directory")
+            std::filesystem::create_directory(file);
+        else if (kind == "named pipe")
+            QCOMPARE(::mkfifo(file.c_str(), 0644), 0);
+        else
+            std::filesystem::create_symlink("/dev/null", file);
         QVERIFY(!ensure_score_file(here));
         QVERIFY(!append_record(here, record("Ann", 1, false, 900)));
         QVERIFY(read_all_records(here).empty());
+        QVERIFY(!std::filesystem::is_regular_file(file));
+    }
+
+    void an_append_past_the_file_size_limit_leaves_the_file_as_it_was()
+    {
+        TestApp app;
+        app.write_score_file(good_first + good_last);
+        app.state.player_full_name = "Ann";
+        app.state.games_played_count = 4;
+        const std::string before = app.read_score_file();
+        rlimit old_limit{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+        // Room for a few bytes of the record: the write is cut short, then
+        // refused, and without care the program would be killed by SIGXFSZ.
+        rlimit tight = old_limit;
+        tight.rlim_cur = before.size() + 10;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const bool written = record_finished_game(app.state, app.services, {3, false, 1043});
+        QVERIFY(!append_record(app.services.working_directory, record("Bo", 1, false, 900)));
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &old_limit), 0);
+
+        QVERIFY(!written);
+        QCOMPARE(app.read_score_file(), before);
+        QCOMPARE(app.dialogs.shown.size(), std::size_t(1));
+        QCOMPARE(app.dialogs.shown[0].title, QStringLiteral("Score Not Saved"));
+        QCOMPARE(app.state.game_score, 1043);
+        QCOMPARE(app.state.games_played_count, 4);
+        // With the limit gone the next game is saved after the earlier ones.
+        QVERIFY(record_finished_game(app.state, app.services, {3, false, 1100}));
+        QCOMPARE(names_of(read_all_records(app.services.working_directory)), QString("Ann|Zoe|Ann"));
     }
 
     void the_roster_lists_each_name_once_in_order_of_first_appearance()
@@ -313,6 +395,34 @@ private slots:
         QCOMPARE(nobody.hint_delay_seconds, 45);
         QCOMPARE(nobody.games_played_count, 0);
         QVERIFY(!nobody.puzzle_instructions_seen && !nobody.time_trial_tried && !nobody.no_solution_explained);
+    }
+
+    void a_restored_hint_delay_the_menu_cannot_show_becomes_15_data()
+    {
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("restored");
+        QTest::newRow("5") << 5 << 5;
+        QTest::newRow("60") << 60 << 60;
+        QTest::newRow("no hint") << 1000 << 1000;
+        QTest::newRow("0") << 0 << 15;
+        QTest::newRow("-1") << -1 << 15;
+        QTest::newRow("7") << 7 << 15;
+        QTest::newRow("65") << 65 << 15;
+        QTest::newRow("32767") << 32767 << 15;
+    }
+
+    void a_restored_hint_delay_the_menu_cannot_show_becomes_15()
+    {
+        QFETCH(int, written);
+        QFETCH(int, restored);
+        QTemporaryDir dir;
+        const auto here = path_of(dir);
+        write_file(here / "math.txt", "\"Ann\",\"01-02-2003\",2,#FALSE#,900,40\r\n\"Ann\",\"01-02-2003\",2,#FALSE#,1000,"
+                                          + std::to_string(written) + "\r\n");
+        const auto records = read_all_records(here);
+        QCOMPARE(restore_player(records, "Ann", false, 25).hint_delay_seconds, restored);
+        // The game itself still counts.
+        QCOMPARE(summarise_scores(records, "Ann", 2, false).scores, (std::vector<int>{900, 1000}));
     }
 
     void rank_bands_data()

@@ -1,0 +1,21 @@
+#include "app/sign_in_name.h"
+
+#include "records/score_file.h"
+
+namespace quorvex {
+
+NewPlayerName check_new_player_name(const QString& typed, std::span<const std::string> roster)
+{
+    if (typed.isEmpty())
+        return {NameProblem::empty, {}};
+    std::string full_name = typed.toStdString();
+    if (!name_can_be_stored(full_name))
+        return {typed.contains(QLatin1Char('"')) ? NameProblem::quotation_mark : NameProblem::cannot_be_stored, {}};
+    const QString lowered = typed.toLower();
+    for (const std::string& name : roster)
+        if (QString::fromStdString(name).toLower() == lowered)
+            return {NameProblem::already_used, {}};
+    return {NameProblem::none, std::move(full_name)};
+}
+
+}  // namespace quorvex
