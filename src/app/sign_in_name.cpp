@@ -11,7 +11,9 @@ NewPlayerName check_new_player_name(const QString& typed, std::span<const std::s
     std::string full_name = typed.toStdString();
     if (!name_can_be_stored(full_name))
         return {typed.contains(QLatin1Char('"')) ? NameProblem::quotation_mark : NameProblem::cannot_be_stored, {}};
-    const QString lowered = typed.toLower();
+    // Compared as it will be stored: text that UTF-8 cannot carry (a lone
+    // surrogate) changes on the way, and could then match a roster name.
+    const QString lowered = QString::fromStdString(full_name).toLower();
     for (const std::string& name : roster)
         if (QString::fromStdString(name).toLower() == lowered)
             return {NameProblem::already_used, {}};
