@@ -86,10 +86,12 @@ Options parse_options(int argc, char** argv)
     return options;
 }
 
+const char* program_path = "crash_test";
+
 int fail(const Options& options, int kill, const std::string& what)
 {
-    std::fprintf(stderr, "crash test: FAILED after kill %d: %s\n  replay: crash_test --kills %d --seed %u\n", kill,
-                 what.c_str(), options.kills, options.seed);
+    std::fprintf(stderr, "crash test: FAILED after kill %d: %s\n  again with the same delays: %s --kills %d --seed %u\n",
+                 kill, what.c_str(), program_path, options.kills, options.seed);
     return 1;
 }
 
@@ -97,6 +99,7 @@ int fail(const Options& options, int kill, const std::string& what)
 
 int main(int argc, char** argv)
 {
+    program_path = argv[0];
     Options options = parse_options(argc, argv);
     const bool own_folder = options.folder.empty();
     if (own_folder) {
