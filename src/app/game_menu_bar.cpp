@@ -6,6 +6,7 @@
 #include "app/navigator.h"
 #include "app/screen.h"
 #include "app/services.h"
+#include "help/help_texts.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -50,22 +51,6 @@ QAction* add_action(QMenu* menu, const char* object_name, const char* caption, b
 {
     return add_action(menu, QString::fromUtf8(object_name), QString::fromUtf8(caption), checkable);
 }
-
-const QString combat_rules = QStringLiteral(
-    "Combat is a race between two players, P and Q, at one keyboard.\n\n"
-    "When a problem is dealt, the first player who sees the answer presses his or her key: "
-    "\"P\" or \"Q\".  That player must click a first number within 8 seconds and finish the "
-    "answer with the mouse within 40 seconds.\n\n"
-    "A right answer earns a point.  A wrong or slow answer costs a point, and the other player "
-    "then has 15 seconds to press his or her key and steal the problem.\n\n"
-    "The first player to reach 5 points wins.  There are no hints in combat, and combat games "
-    "are not recorded.");
-
-const QString about_text = QStringLiteral(
-    "Quorvex\n\n"
-    "A math game of puzzles and warm-ups for children and students.\n\n"
-    "Made by Vennick Software.\n"
-    "Thanks to every player who tested the games.");
 
 }  // namespace
 
@@ -259,7 +244,8 @@ void GameMenuBar::build_help_menu()
     if (config_.combat) {
         QAction* combat = add_action(help, "help_combat_instructions", "Combat Game Instructions");
         connect(combat, &QAction::triggered, this, [this] {
-            context_.services.dialogs.information(QStringLiteral("Combat Game Instructions"), combat_rules);
+            context_.services.dialogs.information(QStringLiteral("Combat Game Instructions"),
+                                                 help_text("combat_instructions"));
         });
     }
     open_on_top(add_action(help, "help_scoring", "Scoring"), ScreenId::scoring);
@@ -271,7 +257,7 @@ void GameMenuBar::build_help_menu()
     }
     QAction* about = add_action(help, "help_about", "About Quorvex");
     connect(about, &QAction::triggered, this,
-            [this] { context_.services.dialogs.information(QStringLiteral("About Quorvex"), about_text); });
+            [this] { context_.services.dialogs.information(QStringLiteral("About Quorvex"), help_text("about")); });
 }
 
 void GameMenuBar::sync_with_state()

@@ -1,7 +1,6 @@
 #include "app/interim_screens.h"
 
 #include "app/game_state.h"
-#include "app/level_dispatch.h"
 #include "app/look.h"
 #include "app/navigation.h"
 #include "app/navigator.h"
@@ -32,15 +31,6 @@ QLabel* heading(QWidget* surface, const char* object_name, const QString& text)
     set_text_colour(label, heading_blue);
     label->setGeometry(20, 14, window_width - 40, 40);
     return label;
-}
-
-// A few plain sentences under the heading.
-void body(QWidget* surface, const QString& text)
-{
-    QLabel* label = make_label(surface, "body_label", text, arial(12, true));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(28, 70, window_width - 56, window_height - 150);
 }
 
 // Buttons at the bottom right, the last one in the corner.
@@ -128,34 +118,6 @@ void interim_game_screen::close_box(QCloseEvent* event)
     Screen::close_box(event);
 }
 
-interim_puzzle_tutorial::interim_puzzle_tutorial(AppContext& context)
-    : Screen(context)
-{
-    setWindowTitle(QStringLiteral("Quorvex"));
-    QWidget* surface = cyan_window(this, "instructions_form");
-    heading(surface, "instructions_label", QStringLiteral("Puzzle Game Instructions "));
-    body(surface, QStringLiteral("Use every number you are given exactly once to reach the number after the "
-                                 "equals sign.\n\nWork one step at a time with the mouse: click a number, click "
-                                 "an operation, then click a second number.  The two numbers slide into the step "
-                                 "and its result can be used in the next step.\n\nClick Play!!! to start with "
-                                 "the three-number game, level 1."));
-    QPushButton* play = corner_button(surface, "play_button", QStringLiteral("Play!!!"), 1);
-    QPushButton* skip = corner_button(surface, "skip_ommand", QStringLiteral("Skip"), 0);
-    connect(play, &QPushButton::clicked, this, &interim_puzzle_tutorial::play);
-    connect(skip, &QPushButton::clicked, this, &interim_puzzle_tutorial::play);
-}
-
-void interim_puzzle_tutorial::play()
-{
-    cue(Cue::musica);
-    GameState& s = state();
-    s.puzzle_instructions_seen = true;
-    close_by_program();
-    s.game_number = 1;
-    s.time_trial_seconds = time_trial_length(1);
-    navigator().open(ScreenId::three_number);
-}
-
 interim_warmup_tutorial::interim_warmup_tutorial(AppContext& context)
     : Screen(context)
     , keeper_(new OwnGameKeeper(context, *this))
@@ -183,56 +145,6 @@ void interim_warmup_tutorial::play()
     state().problem_number = 0;
     close_by_program();
     navigator().open(ScreenId::warmup);
-}
-
-interim_no_solution_form::interim_no_solution_form(AppContext& context)
-    : Screen(context)
-{
-    setWindowTitle(QStringLiteral("Quorvex"));
-    QWidget* surface = cyan_window(this, "no_solution_form");
-    heading(surface, "heading_label", QStringLiteral("No Solution Explanation"));
-    body(surface, QStringLiteral("On levels 3 and 4 some problems have no solution: no way of combining the "
-                                 "numbers reaches the target.\n\nWhen you are sure that a problem cannot be "
-                                 "solved, click UNSOLVABLE.  Naming a problem that can be solved costs half of "
-                                 "its points, so look carefully first!"));
-    QPushButton* play = corner_button(surface, "play_button", QStringLiteral("Play!!!"), 0);
-    connect(play, &QPushButton::clicked, this, &interim_no_solution_form::play);
-}
-
-void interim_no_solution_form::play()
-{
-    cue(Cue::musica);
-    const GameState& s = state();
-    close_by_program();
-    // Opened from a Help menu before any level was picked: back to the screen below.
-    if (s.no_level_chosen_yet)
-        return;
-    if (s.score_summary_shown) {
-        navigator().open(ScreenId::scores);
-        return;
-    }
-    if (s.game_number >= 1 && s.game_number <= 12)
-        open_game_screen(context());
-}
-
-interim_help_screen::interim_help_screen(AppContext& context, const char* object_name, const QString& heading_text,
-                                         const char* button_name, bool button_plays_musica)
-    : Screen(context)
-{
-    setWindowTitle(QStringLiteral("Quorvex"));
-    QWidget* surface = cyan_window(this, object_name);
-    heading(surface, "heading_label", heading_text);
-    QPushButton* ok = corner_button(surface, button_name, QStringLiteral("OK"), 0);
-    connect(ok, &QPushButton::clicked, this, [this, button_plays_musica] {
-        if (button_plays_musica)
-            cue(Cue::musica);
-        close_by_program();
-    });
-}
-
-void interim_help_screen::close_box(QCloseEvent* event)
-{
-    event->accept();
 }
 
 }  // namespace quorvex

@@ -30,16 +30,6 @@ private:
     QLabel* game_label_;
 };
 
-// The puzzle tutorial: Play!!! and Skip lead to three-number level 1.
-class interim_puzzle_tutorial final : public Screen {
-    Q_OBJECT
-public:
-    explicit interim_puzzle_tutorial(AppContext& context);
-
-private:
-    void play();
-};
-
 // The warm-up tutorial for game_number -1 or 0: Play!!! and Skip open the
 // warm-up screen.
 class interim_warmup_tutorial final : public Screen {
@@ -54,27 +44,6 @@ private:
 
     QLabel* heading_;
     OwnGameKeeper* keeper_;
-};
-
-// "No Solution Explanation": Play!!! continues with the chosen game.
-class interim_no_solution_form final : public Screen {
-    Q_OBJECT
-public:
-    explicit interim_no_solution_form(AppContext& context);
-
-private:
-    void play();
-};
-
-// A help screen with its heading and an OK that closes it; no quit question.
-class interim_help_screen final : public Screen {
-    Q_OBJECT
-public:
-    interim_help_screen(AppContext& context, const char* object_name, const QString& heading,
-                        const char* button_name, bool button_plays_musica);
-
-protected:
-    void close_box(QCloseEvent* event) override;
 };
 
 }  // namespace quorvex

@@ -15,6 +15,11 @@ namespace quorvex {
 inline const QColor cyan_background(0, 255, 255);
 inline const QColor grey_background(192, 192, 192);
 inline const QColor heading_blue(0, 0, 128);
+// Number squares: blue digits on green, the target yellow on magenta.
+inline const QColor square_green(0, 255, 0);
+inline const QColor digit_blue(0, 0, 255);
+inline const QColor target_magenta(255, 0, 255);
+inline const QColor target_yellow(255, 255, 0);
 
 QFont arial(double points, bool bold = false, bool italic = false);
 

@@ -8,6 +8,13 @@
 #include "app/screen.h"
 #include "app/startup_form.h"
 #include "app/welcome_form.h"
+#include "help/grand_overview_form.h"
+#include "help/instructions_form.h"
+#include "help/no_solution_form.h"
+#include "help/overview_form.h"
+#include "help/scoring_form.h"
+#include "help/suggestions_form.h"
+#include "help/why_play_form.h"
 #include "puzzle/three_number_screen.h"
 #include "records/show_scores_form.h"
 
@@ -26,15 +33,6 @@ Navigator::Factory interim_game(MenuHost host)
     return [host](AppContext& context) { return std::make_unique<interim_game_screen>(context, host); };
 }
 
-Navigator::Factory interim_help(const char* object_name, const char* heading, const char* button_name = "ok_command",
-                                bool button_plays_musica = false)
-{
-    return [=](AppContext& context) {
-        return std::make_unique<interim_help_screen>(context, object_name, QString::fromUtf8(heading), button_name,
-                                                     button_plays_musica);
-    };
-}
-
 }  // namespace
 
 void register_all_screens(Navigator& navigator)
@@ -48,15 +46,14 @@ void register_all_screens(Navigator& navigator)
     navigator.register_screen(ScreenId::five_number, interim_game(MenuHost::five_number));
     navigator.register_screen(ScreenId::warmup, interim_game(MenuHost::warmup));
     navigator.register_screen(ScreenId::scores, make<show_scores_form>());
-    navigator.register_screen(ScreenId::puzzle_tutorial, make<interim_puzzle_tutorial>());
+    navigator.register_screen(ScreenId::puzzle_tutorial, make<instructions_form>());
     navigator.register_screen(ScreenId::warmup_tutorial, make<interim_warmup_tutorial>());
-    navigator.register_screen(ScreenId::overview, interim_help("overview_form", "Puzzle Game Overview"));
-    navigator.register_screen(ScreenId::grand_overview,
-                              interim_help("grand_overview_form", "Grand Overview", "play_button", true));
-    navigator.register_screen(ScreenId::scoring, interim_help("scoring_form", "Scoring"));
-    navigator.register_screen(ScreenId::suggestions, interim_help("suggestions_form", "Puzzle Game Tips and Strategies"));
-    navigator.register_screen(ScreenId::why_play, interim_help("why_play_form", "Why Play?"));
-    navigator.register_screen(ScreenId::no_solution, make<interim_no_solution_form>());
+    navigator.register_screen(ScreenId::overview, make<overview_form>());
+    navigator.register_screen(ScreenId::grand_overview, make<grand_overview_form>());
+    navigator.register_screen(ScreenId::scoring, make<scoring_form>());
+    navigator.register_screen(ScreenId::suggestions, make<suggestions_form>());
+    navigator.register_screen(ScreenId::why_play, make<why_play_form>());
+    navigator.register_screen(ScreenId::no_solution, make<no_solution_form>());
     navigator.register_screen(ScreenId::goodbye, make<Good_bye_form>());
 }
 

@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "core/system_random.h"
+#include "core/tick_script.h"
 #include "fakes.h"
 
 #include <QtTest>
@@ -133,6 +134,40 @@ private slots:
         slow->stop();
         time.advance(69);
         QCOMPARE(fired.size(), expected.size());
+    }
+
+    void tick_script_runs_each_action_when_its_counter_comes_up()
+    {
+        std::vector<int> ran;
+        TickScript script({{0, [&] { ran.push_back(0); }},
+                           {2, [&] { ran.push_back(2); }},
+                           {2, [&] { ran.push_back(20); }},
+                           {3, [&] { ran.push_back(3); }}});
+        script.tick();  // not started: nothing runs, nothing counts
+        QVERIFY(ran.empty() && script.counter() == 0);
+
+        script.start();
+        for (int i = 0; i < 3; ++i)
+            script.tick();
+        QCOMPARE(ran, (std::vector<int>{0, 2, 20}));
+        QCOMPARE(script.counter(), 3);
+
+        // Moved back, it plays that part again.
+        script.set_counter(2);
+        script.tick();
+        QCOMPARE(ran, (std::vector<int>{0, 2, 20, 2, 20}));
+
+        script.stop();
+        script.tick();
+        QCOMPARE(script.counter(), 3);
+        QVERIFY(!script.running());
+
+        // Past its last action it keeps counting, silently.
+        script.start();
+        for (int i = 0; i < 10; ++i)
+            script.tick();
+        QCOMPARE(ran.size(), std::size_t(9));
+        QCOMPARE(script.counter(), 10);
     }
 };
 

@@ -1,0 +1,83 @@
+#include "help/help_screen.h"
+
+#include "app/look.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+
+namespace quorvex {
+
+namespace {
+
+constexpr int margin = 20;
+constexpr int heading_height = 40;
+constexpr int picture_height = 44;
+constexpr int button_width = 100;
+constexpr int button_height = 34;
+
+}  // namespace
+
+HelpScreen::HelpScreen(AppContext& context, const Look& look)
+    : Screen(context)
+{
+    setObjectName(QString::fromUtf8(look.object_name));
+    setWindowTitle(QStringLiteral("Quorvex"));
+    surface_ = make_surface(this, cyan_background, window_width, window_height);
+
+    QLabel* heading = make_label(surface_, "heading_label", QString::fromUtf8(look.heading), arial(18, true, true));
+    heading->setWordWrap(false);
+    set_text_colour(heading, heading_blue);
+    heading->setGeometry(margin, 12, window_width - 2 * margin - picture_height - 10, heading_height);
+
+    // The picture keeps its own proportions at the heading's height.
+    auto* picture = new QSvgWidget(QStringLiteral(":/pictures/%1").arg(QString::fromUtf8(look.picture)), surface_);
+    picture->setObjectName(QStringLiteral("heading_picture"));
+    const QSize natural = picture->renderer()->defaultSize();
+    const int width = natural.height() > 0 ? natural.width() * picture_height / natural.height() : picture_height;
+    picture->setGeometry(window_width - margin - width, 10, width, picture_height);
+
+    button_ = make_button(surface_, look.button_name, QString::fromUtf8(look.button_caption), arial(11, true));
+    button_->setGeometry(window_width - margin - button_width, window_height - margin - button_height, button_width,
+                         button_height);
+    connect(button_, &QPushButton::clicked, this, [this] { button_clicked(); });
+
+    setFixedSize(window_width, window_height);
+}
+
+QRect HelpScreen::body_area()
+{
+    const int top = 12 + heading_height + 10;
+    return QRect(margin, top, window_width - 2 * margin, window_height - margin - button_height - 12 - top);
+}
+
+QLabel* HelpScreen::add_sub_heading(const char* object_name, const QString& text, int top)
+{
+    QLabel* label = make_label(surface_, object_name, text, arial(13, true, true));
+    label->setWordWrap(false);
+    set_text_colour(label, heading_blue);
+    label->setGeometry(margin, top, window_width - 2 * margin, 24);
+    return label;
+}
+
+QLabel* HelpScreen::add_text_label(const char* object_name, const QRect& place)
+{
+    QLabel* label = make_label(surface_, object_name, QString(), arial(10, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(place);
+    return label;
+}
+
+void HelpScreen::close_box(QCloseEvent* event)
+{
+    event->accept();
+}
+
+void HelpScreen::button_clicked()
+{
+    close_by_program();
+}
+
+}  // namespace quorvex

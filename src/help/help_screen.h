@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/screen.h"
+
+#include <QRect>
+
+class QLabel;
+class QPushButton;
+
+namespace quorvex {
+
+// What the help screens share: a cyan window the size of a game screen,
+// titled "Quorvex", with a heading at the top left, a picture at the top
+// right and one button at the bottom right. The button closes the screen
+// unless a screen says otherwise; so does the close box, without a question.
+class HelpScreen : public Screen {
+    Q_OBJECT
+public:
+    static constexpr int window_width = 632;
+    static constexpr int window_height = 425;
+
+protected:
+    struct Look {
+        const char* object_name;
+        const char* heading;
+        const char* picture;  // file under :/pictures
+        const char* button_name;
+        const char* button_caption;
+    };
+
+    HelpScreen(AppContext& context, const Look& look);
+
+    QWidget* surface() const { return surface_; }
+    QPushButton* button() const { return button_; }
+    // Where the texts go: below the heading, above the button.
+    static QRect body_area();
+
+    // A dark blue sub-heading, as the heading but smaller.
+    QLabel* add_sub_heading(const char* object_name, const QString& text, int top);
+    // A word-wrapped text label; the load handler fills it.
+    QLabel* add_text_label(const char* object_name, const QRect& place);
+
+    void close_box(QCloseEvent* event) override;
+
+private:
+    virtual void button_clicked();
+
+    QWidget* surface_;
+    QPushButton* button_;
+};
+
+}  // namespace quorvex
