@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QSvgWidget>
+#include <QVBoxLayout>
 
 namespace quorvex {
 
@@ -53,20 +54,43 @@ QRect HelpScreen::body_area()
     return QRect(margin, top, window_width - 2 * margin, window_height - margin - button_height - 12 - top);
 }
 
-QLabel* HelpScreen::add_sub_heading(const char* object_name, const QString& text, int top)
+void HelpScreen::add_body_part(QWidget* part, int stretch)
+{
+    if (!body_) {
+        auto* body = new QWidget(surface_);
+        body->setObjectName(QStringLiteral("body"));
+        body->setGeometry(body_area());
+        body_ = new QVBoxLayout(body);
+        body_->setContentsMargins(0, 0, 0, 0);
+        body_->setSpacing(4);
+        body_->addStretch(1);
+    }
+    // Before the closing stretch, which keeps the parts at the top.
+    part->setParent(body_->parentWidget());
+    body_->insertWidget(body_->count() - 1, part, stretch);
+}
+
+void HelpScreen::add_body_space(int pixels)
+{
+    if (body_)
+        body_->insertSpacing(body_->count() - 1, pixels);
+}
+
+QLabel* HelpScreen::add_sub_heading(const char* object_name, const QString& text)
 {
     QLabel* label = make_label(surface_, object_name, text, arial(13, true, true));
     label->setWordWrap(false);
     set_text_colour(label, heading_blue);
-    label->setGeometry(margin, top, window_width - 2 * margin, 24);
+    add_body_space(6);
+    add_body_part(label);
     return label;
 }
 
-QLabel* HelpScreen::add_text_label(const char* object_name, const QRect& place)
+QLabel* HelpScreen::add_text_label(const char* object_name)
 {
     QLabel* label = make_label(surface_, object_name, QString(), arial(10, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
+    add_body_part(label);
     return label;
 }
 

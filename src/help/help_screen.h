@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace quorvex {
 
@@ -35,10 +36,13 @@ protected:
     // Where the texts go: below the heading, above the button.
     static QRect body_area();
 
-    // A dark blue sub-heading, as the heading but smaller.
-    QLabel* add_sub_heading(const char* object_name, const QString& text, int top);
+    // The body's parts, top to bottom, each as tall as its text needs, so
+    // that a longer or translated text pushes the next one down.
+    QLabel* add_sub_heading(const char* object_name, const QString& text);
     // A word-wrapped text label; the load handler fills it.
-    QLabel* add_text_label(const char* object_name, const QRect& place);
+    QLabel* add_text_label(const char* object_name);
+    void add_body_part(QWidget* part, int stretch = 0);
+    void add_body_space(int pixels);
 
     void close_box(QCloseEvent* event) override;
 
@@ -47,6 +51,7 @@ private:
 
     QWidget* surface_;
     QPushButton* button_;
+    QVBoxLayout* body_ = nullptr;
 };
 
 }  // namespace quorvex

@@ -12,7 +12,7 @@ namespace quorvex {
 no_solution_form::no_solution_form(AppContext& context)
     : HelpScreen(context, {"no_solution_form", "No Solution Explanation", "unsolvable.svg", "play_button", "Play!!!"})
 {
-    label1_ = add_text_label("Label1", body_area());
+    label1_ = add_text_label("Label1");
 }
 
 void no_solution_form::load()

@@ -9,9 +9,9 @@ namespace quorvex {
 overview_form::overview_form(AppContext& context)
     : HelpScreen(context, {"overview_form", "Puzzle Game Overview", "trophy.svg", "ok_command", "OK"})
 {
-    const QRect body = body_area();
-    label1_ = add_text_label("Label1", QRect(body.left(), body.top(), body.width(), 150));
-    label2_ = add_text_label("Label2", QRect(body.left(), body.top() + 160, body.width(), body.height() - 160));
+    label1_ = add_text_label("Label1");
+    add_body_space(14);
+    label2_ = add_text_label("Label2");
 }
 
 void overview_form::load()

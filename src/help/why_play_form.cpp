@@ -39,8 +39,9 @@ why_play_form::why_play_form(AppContext& context)
     : HelpScreen(context, {"why_play_form", "Why Play?", "star.svg", "ok_command", "OK"})
 {
     const QRect body = body_area();
-    label1_ = add_text_label("Label1", QRect(body.left(), body.top(), body.width(), 22));
+    label1_ = add_text_label("Label1");
 
+    // The card reaches down beside the OK button.
     auto* picture = new ReasonsPicture(surface());
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(body.left(), body.top() + 26, body.width() - 110, window_height - body.top() - 26 - 14);
