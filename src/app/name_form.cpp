@@ -9,6 +9,7 @@
 #include "records/player_history.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,6 +85,7 @@ name_form::name_form(AppContext& context)
 
     setFixedSize(window_width, window_height);
 
+    player_name_textbox_->installEventFilter(this);
     connect(player_name_textbox_, &QLineEdit::textChanged, this, [this] { ok_button_->setEnabled(true); });
     connect(player_name_textbox_, &QLineEdit::returnPressed, this, &name_form::new_player_sign_in);
     connect(ok_button_, &QPushButton::clicked, this, &name_form::new_player_sign_in);
@@ -101,6 +103,18 @@ void name_form::load()
     for (int i = 0; i < s.roster_count; ++i)
         player_name_list_->addItem(QString::fromStdString(s.roster_names[static_cast<std::size_t>(i)]));
     player_name_textbox_->setFocus();
+}
+
+bool name_form::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key_event = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (held_key_ != 0 && watched == player_name_textbox_ && key_event) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == held_key_ && key->isAutoRepeat())
+            return true;
+        held_key_ = 0;  // let go, or another key pressed: from now on every key types
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void name_form::new_player_sign_in()

@@ -17,6 +17,13 @@ public:
 
     void load() override;
 
+    // The key that left the splash screen may still be held down: its
+    // repeats are not typed into the name box.
+    void ignore_held_key(int key) { held_key_ = key; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void new_player_sign_in();
     void returning_player_sign_in(const QString& name);
@@ -27,6 +34,7 @@ private:
     QPushButton* ok_button_;
     QListWidget* player_name_list_;
     QPushButton* exit_command_;
+    int held_key_ = 0;
 };
 
 }  // namespace quorvex

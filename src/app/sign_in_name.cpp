@@ -4,8 +4,11 @@
 
 namespace quorvex {
 
-NewPlayerName check_new_player_name(const QString& typed, std::span<const std::string> roster)
+NewPlayerName check_new_player_name(const QString& as_typed, std::span<const std::string> roster)
 {
+    // Blanks around a name are never meant: a space that left the splash
+    // screen, or one typed by mistake, would give an invisible player.
+    const QString typed = as_typed.trimmed();
     if (typed.isEmpty())
         return {NameProblem::empty, {}};
     std::string full_name = typed.toStdString();

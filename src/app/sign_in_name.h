@@ -21,7 +21,8 @@ struct NewPlayerName {
     std::string full_name;  // as it will be stored, when there is no problem
 };
 
-// The checks of the new-player sign-in, in the order the player meets them.
+// The checks of the new-player sign-in, in the order the player meets them,
+// on the name without the blanks around it.
 NewPlayerName check_new_player_name(const QString& typed, std::span<const std::string> roster);
 
 }  // namespace quorvex

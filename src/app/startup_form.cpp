@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/look.h"
+#include "app/name_form.h"
 #include "app/navigator.h"
 #include "app/roster.h"
 #include "app/services.h"
@@ -135,6 +136,9 @@ void startup_form::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     leave();
+    // A child may keep the key down: its repeats must not type into the name.
+    if (auto* sign_in = navigator().find_as<name_form>(ScreenId::name))
+        sign_in->ignore_held_key(event->key());
 }
 
 void startup_form::close_box(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #include "app/name_form.h"
 #include "test_app.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -145,6 +146,8 @@ private slots:
         QTest::newRow("empty") << "" << "Name" << "You must enter your name to play!";
         QTest::newRow("first roster name in capitals") << "ANN SMITH" << "Name Error" << taken;
         QTest::newRow("later roster name in lower case") << "bob" << "Name Error" << taken;
+        QTest::newRow("blanks only") << "   " << "Name" << "You must enter your name to play!";
+        QTest::newRow("roster name with blanks around") << " bob  " << "Name Error" << taken;
         QTest::newRow("quotation mark") << "Al \"Ace\" Jones" << "Name"
                                         << "Sorry, your name cannot contain a quotation mark (\").  "
                                            "Please type your name without it.";
@@ -192,18 +195,21 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("by_enter");
+        QTest::addColumn<QString>("full_name");
         QTest::addColumn<QString>("player_name");
-        QTest::newRow("first and last name, OK") << "Jo Ann Lee" << false << "Jo";
-        QTest::newRow("first and last name, Enter") << "Jo Ann Lee" << true << "Jo";
-        QTest::newRow("one word") << "Dana" << true << "Dana";
-        QTest::newRow("leading blank") << " Dana" << false << "";
-        QTest::newRow("roster name with more to it") << "Bobby" << false << "Bobby";
+        QTest::newRow("first and last name, OK") << "Jo Ann Lee" << false << "Jo Ann Lee" << "Jo";
+        QTest::newRow("first and last name, Enter") << "Jo Ann Lee" << true << "Jo Ann Lee" << "Jo";
+        QTest::newRow("one word") << "Dana" << true << "Dana" << "Dana";
+        QTest::newRow("leading blank") << " Bob Blank" << false << "Bob Blank" << "Bob";
+        QTest::newRow("blanks and a tab around") << "  Dana Ray \t " << true << "Dana Ray" << "Dana";
+        QTest::newRow("roster name with more to it") << "Bobby" << false << "Bobby" << "Bobby";
     }
 
     void new_player_signs_in()
     {
         QFETCH(QString, typed);
         QFETCH(bool, by_enter);
+        QFETCH(QString, full_name);
         QFETCH(QString, player_name);
         TestApp app;
         app.write_score_file(record("Bob", 6, true, 500, 40));
@@ -217,8 +223,10 @@ private slots:
         else
             QTest::mouseClick(child<QPushButton>(&sign_in, "ok_button"), Qt::LeftButton);
 
-        QCOMPARE(app.state.player_full_name, typed.toStdString());
+        QCOMPARE(app.state.player_full_name, full_name.toStdString());
         QCOMPARE(app.state.player_name, player_name.toStdString());
+        QCOMPARE(app.navigator.find(ScreenId::welcome)->findChild<QLabel*>("welcome_label")->text(),
+                 "Welcome, " + player_name + "!!!");
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::musica});
         QVERIFY(app.dialogs.shown.empty());
         QVERIFY(!sign_in.isVisible());
@@ -227,6 +235,52 @@ private slots:
         QCOMPARE(app.state.game_number, before.game_number);
         QCOMPARE(app.state.hint_delay_seconds, before.hint_delay_seconds);
         QCOMPARE(app.state.games_played_count, 0);
+    }
+
+    void held_key_that_left_the_splash_screen_types_nothing()
+    {
+        TestApp app;
+        Screen& sign_in = start_and_sign_in_screen(app);  // Space pressed on the splash screen
+        auto* box = child<QLineEdit>(&sign_in, "player_name_textbox");
+        auto send = [box](QEvent::Type type, Qt::Key key, const QString& text, bool repeat) {
+            QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+            QCoreApplication::sendEvent(box, &event);
+        };
+        // The space is still held down: the repeats reach the name box.
+        for (int i = 0; i < 3; ++i) {
+            send(QEvent::KeyRelease, Qt::Key_Space, " ", true);
+            send(QEvent::KeyPress, Qt::Key_Space, " ", true);
+        }
+        QCOMPARE(box->text(), QString());
+        send(QEvent::KeyRelease, Qt::Key_Space, " ", false);
+
+        // Once it is let go, the space bar types as any key does, held or not.
+        QTest::keyClicks(box, "Jo Lee");
+        send(QEvent::KeyPress, Qt::Key_Space, " ", true);
+        QCOMPARE(box->text(), QString("Jo Lee "));
+    }
+
+    void another_key_ends_the_wait_for_the_held_one()
+    {
+        TestApp app;
+        Screen& sign_in = start_and_sign_in_screen(app);
+        auto* box = child<QLineEdit>(&sign_in, "player_name_textbox");
+        QTest::keyClicks(box, "Al");
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QCoreApplication::sendEvent(box, &held);
+        QCOMPARE(box->text(), QString("Al "));
+    }
+
+    void names_in_the_score_file_are_read_as_they_are()
+    {
+        TestApp app;
+        app.write_score_file(record(" Bob Blank ", 2) + record("Bob Blank", 5));
+        Screen& sign_in = start_and_sign_in_screen(app);
+        QCOMPARE(app.state.roster_names, (std::vector<std::string>{" Bob Blank ", "Bob Blank"}));
+        double_click_entry(&sign_in, " Bob Blank ");
+        QCOMPARE(app.state.player_full_name, std::string(" Bob Blank "));
+        QCOMPARE(app.state.game_number, 2);
+        QCOMPARE(app.state.games_played_count, 1);
     }
 
     void returning_player_resumes_three_number_level_two()
