@@ -26,7 +26,7 @@ Good_bye_form::Good_bye_form(AppContext& context)
     remove_title_bar_buttons(this);
     QWidget* surface = make_surface(this, cyan_background, window_width, window_height);
 
-    goodbye_label_ = make_label(surface, "goodbye_label", QString(), arial(22, true, true));
+    goodbye_label_ = make_label(surface, "goodbye_label", QString(), greeting_font());
     goodbye_label_->setAlignment(Qt::AlignCenter);
     goodbye_label_->setGeometry(10, 24, window_width - 20, 44);
     set_text_colour(goodbye_label_, heading_blue);
@@ -49,8 +49,8 @@ Good_bye_form::Good_bye_form(AppContext& context)
 void Good_bye_form::load()
 {
     Screen::load();
-    goodbye_label_->setText(QStringLiteral("Goodbye, ") + QString::fromStdString(state().player_name) +
-                            QStringLiteral("!!!"));
+    set_name_text(goodbye_label_, greeting_font(), QStringLiteral("Goodbye, "),
+                  QString::fromStdString(state().player_name), QStringLiteral("!!!"), goodbye_label_->width());
 }
 
 void Good_bye_form::close_box(QCloseEvent* event)

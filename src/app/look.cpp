@@ -1,8 +1,11 @@
 #include "app/look.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace quorvex {
 
@@ -13,6 +16,11 @@ QFont arial(double points, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QFont greeting_font()
+{
+    return arial(22, true, true);
 }
 
 void set_text_colour(QWidget* label, const QColor& colour)
@@ -51,6 +59,24 @@ QPushButton* make_button(QWidget* parent, const char* object_name, const QString
     button->setFont(font);
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+void set_name_text(QLabel* label, const QFont& font, const QString& before, const QString& name,
+                   const QString& after, int width)
+{
+    // Below this the greeting gets hard to read; the name is shortened instead.
+    const double smallest_points = std::max(8.0, font.pointSizeF() * 0.6);
+    QFont fitted = font;
+    QString text = before + name + after;
+    while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() > smallest_points)
+        fitted.setPointSizeF(std::max(smallest_points, fitted.pointSizeF() - 1));
+    const QFontMetrics metrics(fitted);
+    if (metrics.horizontalAdvance(text) > width)
+        text = before + metrics.elidedText(name, Qt::ElideRight, width - metrics.horizontalAdvance(before + after)) +
+               after;
+    label->setWordWrap(false);
+    label->setFont(fitted);
+    label->setText(text);
 }
 
 void remove_title_bar_buttons(QWidget* window)

@@ -23,6 +23,9 @@ inline const QColor target_yellow(255, 255, 0);
 
 QFont arial(double points, bool bold = false, bool italic = false);
 
+// The greeting with the player's name on the welcome and goodbye screens.
+QFont greeting_font();
+
 // A fixed-size central widget filled with `colour`.
 QWidget* make_surface(QMainWindow* window, const QColor& colour, int width, int height);
 
@@ -33,6 +36,13 @@ QLabel* make_label(QWidget* parent, const char* object_name, const QString& text
 
 // Buttons of these windows show the hand cursor.
 QPushButton* make_button(QWidget* parent, const char* object_name, const QString& text, const QFont& font);
+
+// Shows `before` + `name` + `after` on one line within `width` pixels: in
+// `font` when it fits, else in a smaller size, and when even the smallest size
+// is too wide, with the end of the name left out ("..."), so that the words
+// around the name always show.
+void set_name_text(QLabel* label, const QFont& font, const QString& before, const QString& name,
+                   const QString& after, int width);
 
 // The window has no close, minimise or maximise box.
 void remove_title_bar_buttons(QWidget* window);

@@ -52,6 +52,7 @@ Screen& Navigator::open(ScreenId id)
     Screen& screen = get(id);
     if (!screen.isVisible()) {
         screen.load();
+        screen.centre();
         screen.show();
     }
     if (screen.isMinimized())

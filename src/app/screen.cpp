@@ -6,7 +6,12 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QCursor>
+#include <QLayout>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace quorvex {
 
@@ -18,7 +23,6 @@ Screen::Screen(AppContext& context)
 void Screen::load()
 {
     closing_by_program = false;
-    centre();
 }
 
 void Screen::close_by_program()
@@ -39,18 +43,87 @@ void Screen::beep()
         services().sound.beep();
 }
 
+namespace {
+
+// The frame that the window manager put around the last window it framed:
+// the best guess for a window that has not been shown yet.
+QMargins last_frame_seen;
+
+// The display the player is looking at: the one under the mouse, which has
+// just clicked the button that opens the window.
+QScreen* display_in_use(const QWidget& window)
+{
+    if (QScreen* under_mouse = QGuiApplication::screenAt(QCursor::pos()))
+        return under_mouse;
+    if (QScreen* own = window.screen())
+        return own;
+    return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+QSize Screen::size_when_shown()
+{
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+    // Until it is first shown, a window that was never sized takes its size
+    // from its contents only when show() runs.
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    return size().expandedTo(minimumSize()).boundedTo(maximumSize());
+}
+
 void Screen::centre()
 {
-    const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QScreen* display = display_in_use(*this);
     if (!display)
         return;
+    const QSize inner = size_when_shown();
+    if (!frame_assumed_ && frame_.isNull())
+        frame_assumed_ = true;
+    if (frame_assumed_)
+        frame_ = last_frame_seen;
+    const QSize outer = inner.grownBy(frame_);
     const QRect area = display->availableGeometry();
-    // Before the first show the window has not yet taken the size of its
-    // menu bar and contents.
-    if (!isVisible())
-        adjustSize();
-    const QSize size = frameGeometry().size();
-    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+    // A window larger than the display keeps its title bar on it.
+    const int left = std::max(area.left(), area.left() + (area.width() - outer.width()) / 2);
+    const int top = std::max(area.top(), area.top() + (area.height() - outer.height()) / 2);
+    const QRect place(QPoint(left + frame_.left(), top + frame_.top()), inner);
+    if (place != geometry())
+        setGeometry(place);
+}
+
+bool Screen::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+        check_frame();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void Screen::check_frame()
+{
+    if (!frame_assumed_ || !isVisible() || !windowHandle())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull())
+        return;  // not framed yet, or no window manager
+    last_frame_seen = frame;
+    frame_assumed_ = false;
+    if (frame != frame_) {
+        frame_ = frame;
+        centre();
+    }
 }
 
 bool Screen::ask_quit()

@@ -4,6 +4,7 @@
 #include "core/sound.h"
 
 #include <QMainWindow>
+#include <QMargins>
 
 namespace quorvex {
 
@@ -25,6 +26,11 @@ public:
     // Runs on every open of the screen. Subclasses call Screen::load() first.
     virtual void load();
 
+    // Centres the whole window, frame included, on the display the player is
+    // using. The navigator calls it after load(), once the size is final, and
+    // before the window shows; a window already centred stays where it is.
+    void centre();
+
     // Close under program control.
     void close_by_program();
 
@@ -42,16 +48,23 @@ protected:
 
     void beep();
 
-    // Centre the window on its display.
-    void centre();
-
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // What the close box does when the program did not ask for the close:
     // by default the quit question, with Yes leading to the goodbye screen.
     virtual void close_box(QCloseEvent* event);
 
 private:
+    QSize size_when_shown();
+    // Once the window manager has framed the window, a frame that differs
+    // from the one it was centred with moves it to the true centre.
+    void check_frame();
+
     AppContext& context_;
+    // The frame the window was last centred with, and whether that was only
+    // an assumption taken before the window manager framed it.
+    QMargins frame_;
+    bool frame_assumed_ = false;
 };
 
 }  // namespace quorvex

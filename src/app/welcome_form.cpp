@@ -32,7 +32,7 @@ welcome_form::welcome_form(AppContext& context)
     setWindowTitle(QStringLiteral("Quorvex"));
     QWidget* surface = make_surface(this, cyan_background, window_width, window_height);
 
-    welcome_label_ = make_label(surface, "welcome_label", QString(), arial(22, true, true));
+    welcome_label_ = make_label(surface, "welcome_label", QString(), greeting_font());
     welcome_label_->setWordWrap(false);
     set_text_colour(welcome_label_, heading_blue);
     welcome_label_->move(text_left, 14);
@@ -103,8 +103,10 @@ void welcome_form::load()
 {
     Screen::load();
     setEnabled(true);
-    welcome_label_->setText(QStringLiteral("Welcome, ") + QString::fromStdString(state().player_name) +
-                            QStringLiteral("!!!"));
+    // A long name gets a smaller greeting, so that the face stays in view.
+    set_name_text(welcome_label_, greeting_font(), QStringLiteral("Welcome, "),
+                  QString::fromStdString(state().player_name), QStringLiteral("!!!"),
+                  window_width - text_left - 20 - face_size - text_left);
     welcome_label_->adjustSize();
     const QRect label = welcome_label_->geometry();
     happy_face_->move(label.right() + 1 + 20, label.center().y() - face_size / 2);

@@ -179,11 +179,6 @@ std::optional<Promotion> find_promotion(const ScoreSummary& summary, bool time_t
     return promotion;
 }
 
-std::string congratulations_text(const std::string& player_name)
-{
-    return "Congratulations, " + player_name + "!!!!";
-}
-
 std::string old_rank_text(int old_rank)
 {
     return "Your old rank was " + rank_word_in_capitals(old_rank) + ".";

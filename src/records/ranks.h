@@ -75,7 +75,9 @@ struct Promotion {
 
 std::optional<Promotion> find_promotion(const ScoreSummary& summary, bool time_trial);
 
-std::string congratulations_text(const std::string& player_name);
+// The promotion's greeting, around the player's name.
+inline constexpr const char* congratulations_before = "Congratulations, ";
+inline constexpr const char* congratulations_after = "!!!!";
 std::string old_rank_text(int old_rank);
 std::string new_rank_text(int new_rank);
 

@@ -28,6 +28,11 @@ constexpr int ladder_row_height = 22;
 constexpr int promotion_pause_ms = 10000;
 constexpr int ladder_interval_ms = 500;
 
+QFont congratulations_font()
+{
+    return arial(20, true);
+}
+
 // Four-digit numbers start here; shorter ones one digit further right, so
 // that the last digits line up.
 constexpr int number_left = 119;
@@ -83,6 +88,13 @@ void show_scores_form::ShadowedText::set_text(const QString& caption) const
 {
     text->setText(caption);
     shadow->setText(caption);
+}
+
+void show_scores_form::ShadowedText::set_name_text(const QFont& font, const QString& before, const QString& name,
+                                                  const QString& after) const
+{
+    for (QLabel* label : {text, shadow})
+        quorvex::set_name_text(label, font, before, name, after, text->width());
 }
 
 void show_scores_form::ShadowedText::set_shown(bool shown) const
@@ -246,7 +258,7 @@ void show_scores_form::build_promotion_screen(QWidget* surface)
 
     const int middle_left = 160;
     const int middle_width = window_width - 2 * middle_left;
-    congratulations_label_ = add_text(cover, QStringLiteral("congratulations_label"), QString(), arial(20, true),
+    congratulations_label_ = add_text(cover, QStringLiteral("congratulations_label"), QString(), congratulations_font(),
                                       {20, 40, window_width - 40, 48}, Qt::AlignCenter, figure_gold);
     add_text(cover, QStringLiteral("promoted_label"), QStringLiteral("You've been promoted..."), arial(15, true),
              {20, 104, window_width - 40, 32}, Qt::AlignCenter, heading_white);
@@ -310,7 +322,8 @@ void show_scores_form::load()
     Timer1_->start();
 
     if (const auto promotion = find_promotion(summary, time_trial)) {
-        congratulations_label_.set_text(text_of(congratulations_text(s.player_name)));
+        congratulations_label_.set_name_text(congratulations_font(), QString::fromUtf8(congratulations_before),
+                                             text_of(s.player_name), QString::fromUtf8(congratulations_after));
         old_rank_label_.set_text(text_of(old_rank_text(promotion->old_rank)));
         new_rank_label_.set_text(text_of(new_rank_text(promotion->new_rank)));
         Promotion_screen_container_->show();

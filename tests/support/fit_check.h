@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace quorvex::testing {
+
+// Everything on `window` that does not fit its place, one line each: a label
+// whose text needs more room than the label has (wider than it, or taller for
+// a word-wrapped label, measured with the label's own font, margins and
+// wrapping), and a text or picture that its window or panel cuts off. Only
+// what the player can see counts. Lay the window out first (show or grab it).
+QStringList unfitting_parts(QWidget& window);
+
+}  // namespace quorvex::testing
