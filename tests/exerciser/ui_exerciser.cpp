@@ -372,15 +372,17 @@ private:
             screen = top;
         else if (!screen->isEnabled() && chance(0.9))
             screen = top ? top : screen;
-        if (roll < 62)
+        // Menu entries and close boxes mostly end the game under way, so they
+        // come seldom enough for games to be finished.
+        if (roll < 71)
             return click(screen, false);
-        if (roll < 66)
+        if (roll < 75)
             return click(screen, true);
-        if (roll < 76)
+        if (roll < 79)
             return menu_entry(screen);
-        if (roll < 91)
+        if (roll < 92)
             return key(screen);
-        if (roll < 97)
+        if (roll < 98)
             return type_text(screen);
         return close_request(screen);
     }
