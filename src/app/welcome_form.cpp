@@ -7,9 +7,12 @@
 #include "app/navigator.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgWidget>
+
+#include <algorithm>
 
 namespace quorvex {
 
@@ -108,6 +111,9 @@ void welcome_form::load()
                   QString::fromStdString(state().player_name), QStringLiteral("!!!"),
                   window_width - text_left - 20 - face_size - text_left);
     welcome_label_->adjustSize();
+    // A smaller greeting keeps the line's height, so the face stays put.
+    welcome_label_->resize(welcome_label_->width(),
+                           std::max(welcome_label_->height(), QFontMetrics(greeting_font()).height()));
     const QRect label = welcome_label_->geometry();
     happy_face_->move(label.right() + 1 + 20, label.center().y() - face_size / 2);
 }

@@ -3,6 +3,7 @@
 #include "screen_openings.h"
 #include "test_app.h"
 
+#include <QLabel>
 #include <QScreen>
 #include <QtTest>
 
@@ -100,6 +101,43 @@ private slots:
         screen.close_by_program();
         app.navigator.open(id);
         QCOMPARE(screen.frameGeometry(), frame);
+    }
+
+    void greetings_keep_their_words_around_any_name_data()
+    {
+        QTest::addColumn<QString>("name");
+        // The welcome screen's greeting at its full size; the goodbye window is narrower.
+        QTest::addColumn<bool>("full_size");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("short") << "Ann" << true << false;
+        QTest::newRow("twenty letters") << "Maximilian-Alexander" << true << false;
+        QTest::newRow("long, smaller") << "Maximilian-Alexander-Konstantin" << false << false;
+        QTest::newRow("far too long, shortened") << QString(60, QLatin1Char('W')) << false << true;
+    }
+
+    void greetings_keep_their_words_around_any_name()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, full_size);
+        QFETCH(bool, shortened);
+        TestApp app;
+        sign_in_as(app.state, name.toStdString());
+        const struct {
+            ScreenId id;
+            const char* label;
+            QString before;
+        } greetings[] = {{ScreenId::welcome, "welcome_label", "Welcome, "}, {ScreenId::goodbye, "goodbye_label", "Goodbye, "}};
+        for (const auto& greeting : greetings) {
+            Screen& screen = app.navigator.open(greeting.id);
+            const auto* label = screen.findChild<QLabel*>(greeting.label);
+            QVERIFY(label->text().startsWith(greeting.before + name.left(1)));
+            QVERIFY(label->text().endsWith("!!!"));
+            QCOMPARE(label->text() == greeting.before + name + "!!!", !shortened);
+            if (greeting.id == ScreenId::welcome)
+                QCOMPARE(label->font().pointSizeF() == 22.0, full_size);
+            const QStringList unfitting = unfitting_parts(screen);
+            QVERIFY2(unfitting.isEmpty(), qPrintable(unfitting.join(QLatin1Char('\n'))));
+        }
     }
 };
 
