@@ -1,3 +1,4 @@
+#include "fit_check.h"
 #include "help/instructions_form.h"
 #include "help/tutorial_pictures.h"
 #include "puzzle/board_picture.h"
@@ -79,6 +80,15 @@ void save_shot(QWidget* screen, const char* name)
     if (folder.isEmpty())
         return;
     screen->grab().save(folder + "/" + QString::fromUtf8(name) + ".png");
+}
+
+// The tutorial shows most of its texts only as it goes on: each stage is
+// checked for text that does not fit.
+void expect_everything_fits(QWidget* tutorial)
+{
+    tutorial->grab();
+    const QStringList unfitting = unfitting_parts(*tutorial);
+    QVERIFY2(unfitting.isEmpty(), qPrintable(unfitting.join('\n')));
 }
 
 struct Appearance {
@@ -171,10 +181,12 @@ private slots:
         // after Continue (the timeline of the sample script adds up to 10.5 s).
         run_start_script(app, &tutorial);
         save_shot(&tutorial, "tutorial_continue");
+        expect_everything_fits(&tutorial);
         app.time.advance(2000);
         run_sample_script(app, &tutorial);
         QVERIFY(!child(&tutorial, "ok_button")->isVisible());
         save_shot(&tutorial, "tutorial_sample");
+        expect_everything_fits(&tutorial);
 
         run_step_one_script(app, &tutorial);
         QVERIFY(!child(&tutorial, "Label4")->isVisible() && !child(&tutorial, "first_step_button")->isVisible());
@@ -189,6 +201,7 @@ private slots:
         QVERIFY(child(&tutorial, "Line2(0)")->isVisible() && child(&tutorial, "Line2(1)")->isVisible());
         QVERIFY(!child(&tutorial, "Line2(2)")->isVisible());
         save_shot(&tutorial, "tutorial_step_one");
+        expect_everything_fits(&tutorial);
 
         run_step_two_script(app, &tutorial);
         QVERIFY(!child(&tutorial, "Label5")->isVisible() && !child(&tutorial, "second_step_button")->isVisible());
@@ -201,6 +214,7 @@ private slots:
         }
         QCOMPARE(shown_controls(&tutorial).filter("Line2").size(), 4);
         save_shot(&tutorial, "tutorial_step_two");
+        expect_everything_fits(&tutorial);
 
         // The scripts keep counting after their last action, and nothing more happens.
         app.sound.clear();
