@@ -29,6 +29,9 @@ plus 45 38 #00FFFF
 minus 45 38 #00FFFF
 times 45 38 #00FFFF
 divide 45 38 #00FFFF
+equals 45 38 #00FFFF
+red_cross 85 100 #00FFFF
+warmup_bottle 392 186 #00FFFF
 trophy 120 140 #0D1B5E
 medal 110 140 #0D1B5E
 star 40 40 #00FFFF

@@ -17,6 +17,8 @@
 #include "help/why_play_form.h"
 #include "puzzle/three_number_screen.h"
 #include "records/show_scores_form.h"
+#include "warmup/warmup_screen.h"
+#include "warmup/warmup_tutorial.h"
 
 namespace quorvex {
 
@@ -44,10 +46,10 @@ void register_all_screens(Navigator& navigator)
     navigator.register_screen(ScreenId::three_number, make<threeDM>());
     navigator.register_screen(ScreenId::four_number, interim_game(MenuHost::four_number));
     navigator.register_screen(ScreenId::five_number, interim_game(MenuHost::five_number));
-    navigator.register_screen(ScreenId::warmup, interim_game(MenuHost::warmup));
+    navigator.register_screen(ScreenId::warmup, make<Multiple_Choice_form>());
     navigator.register_screen(ScreenId::scores, make<show_scores_form>());
     navigator.register_screen(ScreenId::puzzle_tutorial, make<instructions_form>());
-    navigator.register_screen(ScreenId::warmup_tutorial, make<interim_warmup_tutorial>());
+    navigator.register_screen(ScreenId::warmup_tutorial, make<multple_choice_instructions_form>());
     navigator.register_screen(ScreenId::overview, make<overview_form>());
     navigator.register_screen(ScreenId::grand_overview, make<grand_overview_form>());
     navigator.register_screen(ScreenId::scoring, make<scoring_form>());

@@ -369,7 +369,8 @@ private slots:
         QVERIFY(app.state.advanced_instructions_seen);
         QCOMPARE(label_text(app, ScreenId::warmup_tutorial, "instructions_label"),
                  QString("Advanced Multiple Choice Warm-up Game Instructions"));
-        QVERIFY(app.sound.played.empty());  // the four-number screen's entry is silent
+        // The four-number screen's entry is silent: only the tutorial's own cue.
+        QCOMPARE(app.sound.played, std::vector<Cue>{Cue::laserppt});
 
         click(app, ScreenId::warmup_tutorial, "skip_ommand");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::warmup});

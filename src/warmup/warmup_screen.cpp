@@ -1,0 +1,712 @@
+#include "warmup/warmup_screen.h"
+
+#include "app/game_menu_bar.h"
+#include "app/game_state.h"
+#include "app/look.h"
+#include "app/navigator.h"
+#include "app/services.h"
+#include "core/captions.h"
+#include "puzzle/board_picture.h"
+#include "puzzle/press_watcher.h"
+#include "puzzle/scoring.h"
+#include "records/game_recorder.h"
+#include "warmup/chalk_board.h"
+#include "warmup/choice_board.h"
+#include "warmup/pause_chain.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QSvgWidget>
+
+namespace quorvex {
+
+using warmup::ChoiceBoard;
+using warmup::Kind;
+
+namespace {
+
+constexpr int surface_width = 632;
+constexpr int surface_height = 425;
+constexpr int Timer1_ms = 70;
+constexpr int Timer2_ms = 100;
+constexpr int pause_ms = 200;
+constexpr double squares_stay_seconds = 0.5;  // before any square may leave the bottle
+constexpr int restore_ticks = 30;             // 3 s of Timer2
+constexpr int cheer_tick = 10;
+constexpr int game_over_ticks = 80;
+constexpr int instruction_top = 106;
+
+const TimeBonusRule bonus_rule{22, 1.25};
+const ScoringParameters ten_problems{};
+
+const QColor yellow(255, 255, 0);
+const QColor black(0, 0, 0);
+
+const warmup::ChoiceLayout board_layout{
+    {QPoint(165, 31), QPoint(350, 31), QPoint(78, 143), QPoint(180, 143), QPoint(282, 143), QPoint(384, 143),
+     QPoint(486, 143)},
+    QPoint(428, 49),
+    QPoint(478, 31),
+    QPoint(270, 50),
+};
+
+QString qs(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString game_title(int game_number)
+{
+    switch (game_number) {
+    case 0:
+        return QStringLiteral("Advanced Warm-up Game");
+    case -1:
+        return QStringLiteral("Intermediate Multiple Choice Warm-up Game");
+    case -2:
+        return QStringLiteral("Basic Multiple Choice Warm-up Game - Addition");
+    case -3:
+        return QStringLiteral("Basic Multiple Choice Warm-up Game - Subtraction");
+    case -4:
+        return QStringLiteral("Basic Multiple Choice Warm-up Game - Multiplication");
+    default:
+        return QStringLiteral("Basic Multiple Choice Warm-up Game - Division");
+    }
+}
+
+QString solve_instruction(int game_number)
+{
+    switch (game_number) {
+    case -2:
+        return QStringLiteral("Use addition to solve.");
+    case -3:
+        return QStringLiteral("Use subtraction to solve.");
+    case -4:
+        return QStringLiteral("Use multiplication to solve.");
+    case -5:
+        return QStringLiteral("Use division to solve.");
+    default:
+        return QStringLiteral("Use addition, subtraction, multiplicaton, or division  to solve.");
+    }
+}
+
+// The colours of the squares in the bottle.
+constexpr std::array<QRgb, warmup::BottleMotion::square_count> bottle_colours{
+    0xE53935, 0xFB8C00, 0xFDD835, 0x43A047, 0x00ACC1, 0x1E88E5, 0x8E24AA, 0xD81B60, 0x6D4C41, 0x3949AB};
+
+void set_colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+Multiple_Choice_form::Multiple_Choice_form(AppContext& context)
+    : Screen(context)
+{
+    build();
+    Timer1_ = services().timers.make_ticker(Timer1_ms, [this] { on_Timer1(); });
+    Timer2_ = services().timers.make_ticker(Timer2_ms, [this] { on_Timer2(); });
+    pauses_ = std::make_unique<warmup::PauseChain>(services().timers, pause_ms);
+}
+
+Multiple_Choice_form::~Multiple_Choice_form() = default;
+
+// ---------------------------------------------------------------- building
+
+void Multiple_Choice_form::build()
+{
+    setObjectName(QStringLiteral("Multiple_Choice_form"));
+    surface_ = make_surface(this, cyan_background, surface_width, surface_height);
+    menu_bar_ = new GameMenuBar(*this, context(), MenuHost::warmup);
+
+    build_status_bar(surface_);
+    chalk_board_ = new warmup::ChalkBoard(surface_);
+    chalk_board_->hide();
+    build_bottle(surface_);
+    board_ = std::make_unique<ChoiceBoard>(surface_, board_layout);
+    build_start_button(surface_);
+
+    instruction_label_ = make_label(surface_, "instruction_label", QString(), arial(12, true));
+    instruction_label_->setWordWrap(false);
+    instruction_label_->move(0, instruction_top);
+    instruction_label_->hide();
+
+    square_yellow_ = new BoardPicture(BoardPicture::Kind::yellow_frame, surface_);
+    square_yellow_->setObjectName(QStringLiteral("puzzle_square_yellow"));
+    square_yellow_->resize(board_->square(0)->size() + QSize(4, 3));
+    square_yellow_->hide();
+
+    correct_image_ = new QSvgWidget(QStringLiteral(":/pictures/correct.svg"), surface_);
+    correct_image_->setObjectName(QStringLiteral("correct_image"));
+    correct_image_->setGeometry(205, 122, 220, 110);
+    correct_image_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    correct_image_->hide();
+
+    for (int i = 0; i < ChoiceBoard::square_count; ++i) {
+        PressWatcher::watch(board_->square(i), {[this, i] {
+                                                    if (i < ChoiceBoard::first_choice || !choices_ready_)
+                                                        return;
+                                                    square_yellow_->move(board_->square(i)->pos() - QPoint(2, 1));
+                                                    square_yellow_->show();
+                                                    square_yellow_->raise();
+                                                },
+                                                [this] { square_yellow_->hide(); },
+                                                [this, i] { click_square(i); }});
+    }
+    for (Operation operation : ChoiceBoard::operations)
+        PressWatcher::watch(board_->sign(operation), {nullptr, nullptr, [this] { click_sign(); }});
+}
+
+void Multiple_Choice_form::build_start_button(QWidget* surface)
+{
+    start_background_panel_ = new BoardPicture(BoardPicture::Kind::panel, surface);
+    start_background_panel_->setObjectName(QStringLiteral("start_background_panel"));
+    start_background_panel_->setGeometry(0, 0, 83, 102);
+    start_background_panel_->set_colour(QColor(255, 64, 0));
+    start_label_ = make_label(surface, "start_label", QStringLiteral("start"), arial(24, true, true));
+    start_label_->setAlignment(Qt::AlignCenter);
+    start_label_->setGeometry(-5, 1, 93, 46);
+    start_image_ = new QSvgWidget(QStringLiteral(":/pictures/start.svg"), surface);
+    start_image_->setObjectName(QStringLiteral("start_image"));
+    start_image_->setGeometry(20, 54, 42, 42);
+    start_image_->setCursor(Qt::PointingHandCursor);
+    start_dark_ = new BoardPicture(BoardPicture::Kind::dark_dot, surface);
+    start_dark_->setObjectName(QStringLiteral("start_dark"));
+    start_dark_->setGeometry(QRect(start_image_->geometry().center() - QPoint(7, 7), QSize(15, 15)));
+    start_dark_->hide();
+    PressWatcher::watch(start_image_, {[this] {
+                                           if (start_shown_)
+                                               start_dark_->show();
+                                       },
+                                       [this] { start_dark_->hide(); }, [this] { click_start(); }});
+}
+
+void Multiple_Choice_form::build_status_bar(QWidget* surface)
+{
+    auto* bar = new BoardPicture(BoardPicture::Kind::status_bar, surface);
+    bar->setObjectName(QStringLiteral("status_bar_image"));
+    bar->setGeometry(-5, 402, 646, 27);
+    struct Field {
+        QLabel** label;
+        const char* name;
+        int left;
+    };
+    const std::array<Field, 6> fields{{{&game_level_label_, "game_level_label", 3},
+                                       {&Problem_number_label_, "Problem_number_label", 66},
+                                       {&average_score_label_, "average_score_label", 187},
+                                       {&time_bonus_, "time_bonus", 331},
+                                       {&score_label_, "score_label", 441},
+                                       {&total_game_score_label_, "total_game_score_label", 524}}};
+    for (const Field& field : fields) {
+        QLabel* label = make_label(surface, field.name, QString(), arial(9.75, true));
+        label->setWordWrap(false);
+        label->move(field.left, 406);
+        *field.label = label;
+    }
+}
+
+void Multiple_Choice_form::build_bottle(QWidget* surface)
+{
+    bottle_image_ = new QSvgWidget(QStringLiteral(":/pictures/warmup_bottle.svg"), surface);
+    bottle_image_->setObjectName(QStringLiteral("bottle_image"));
+    bottle_image_->setGeometry(100, 214, 392, 186);
+    bottle_image_->hide();
+    for (int i = 0; i < warmup::BottleMotion::square_count; ++i) {
+        QLabel* square = make_label(surface, "", QString::number((i * 7 + 3) % 10), arial(13, true));
+        square->setObjectName(QStringLiteral("initial_square(%1)").arg(i));
+        square->setAlignment(Qt::AlignCenter);
+        square->resize(warmup::BottleMotion::square_size, warmup::BottleMotion::square_size);
+        warmup::paint_square(square, Qt::white, QColor(bottle_colours[static_cast<std::size_t>(i)]));
+        square->setFrameStyle(QFrame::Box | QFrame::Plain);
+        square->setLineWidth(1);
+        square->hide();
+        initial_squares_[static_cast<std::size_t>(i)] = square;
+    }
+}
+
+// ---------------------------------------------------------------- load
+
+void Multiple_Choice_form::load()
+{
+    Screen::load();
+    GameState& s = state();
+    if (!s.time_trial_tried && s.games_played_count == 3) {
+        services().dialogs.information(
+            QStringLiteral("Try the time-trial game."),
+            QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that game more "
+                           "exciting than the ten-problem game.  To play the time trial game, go to 'Options' on "
+                           "the menu bar."));
+        s.games_played_count += 1;
+    }
+
+    for (QLabel* label : {total_game_score_label_, average_score_label_, score_label_, Problem_number_label_})
+        label->hide();
+    total_score_ = 0;
+    s.time_trial_seconds = 60;
+    const QString player = qs(s.player_name);
+    chalk_board_->set_well_done(QStringLiteral("Well Done, ") + player + QStringLiteral("!!!"));
+    time_used_ = 0;
+    active_ = false;
+    game_over_ticks_ = 0;
+    game_over_shown_ = false;
+    problem_count_ = 0;
+
+    menu_bar_->sync_with_state();
+    s.score_summary_shown = false;
+
+    setWindowTitle(QStringLiteral("Quorvex / ") + game_title(s.game_number) + QStringLiteral(" / ") + player +
+                   QStringLiteral(" Playing"));
+    set_status(game_level_label_, level_text(std::max(s.game_number + 3, 1)));
+
+    // Nothing of a game left on the board: a game abandoned mid-deal, or the
+    // last game's end, when the screen was closed.
+    pauses_->cancel();
+    animating_ = false;
+    solved_ = false;
+    restore_ticks_ = 0;
+    chalk_board_->set_game_over_shown(false);
+    chalk_board_->clear_slots();
+    chalk_board_->hide();
+    board_->clear();
+    set_choices_ready(false);
+    bottle_image_->hide();
+    for (QLabel* square : initial_squares_)
+        square->hide();
+    correct_image_->hide();
+    square_yellow_->hide();
+    instruction_label_->hide();
+    surface_->unsetCursor();
+    set_start_shown(true, QStringLiteral("start"));
+
+    Timer1_->start();
+    Timer2_->start();
+}
+
+void Multiple_Choice_form::closeEvent(QCloseEvent* event)
+{
+    Screen::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // Closing abandons the game, with whatever pause was still waiting.
+    Timer1_->stop();
+    Timer2_->stop();
+    pauses_->cancel();
+    animating_ = false;
+    active_ = false;
+}
+
+// ---------------------------------------------------------------- helpers
+
+Kind Multiple_Choice_form::kind() const
+{
+    return warmup::kind_of(state().game_number);
+}
+
+bool Multiple_Choice_form::game_over() const
+{
+    const GameState& s = state();
+    const GameModeCode mode = s.time_trial_mode ? GameModeCode::time_trial : GameModeCode::ten_problem;
+    return game_is_over(mode, {problem_count_, time_used_, s.time_trial_seconds, 0, 0}, ten_problems);
+}
+
+void Multiple_Choice_form::show_instruction(const QString& text, bool warning)
+{
+    instruction_label_->setText(text);
+    instruction_label_->adjustSize();
+    instruction_label_->move((surface_width - instruction_label_->width()) / 2, instruction_top);
+    set_colour(instruction_label_, QPalette::Window, yellow);
+    instruction_label_->setAutoFillBackground(warning);
+    instruction_label_->show();
+}
+
+void Multiple_Choice_form::set_status(QLabel* label, const std::string& text)
+{
+    label->setText(qs(text));
+    label->adjustSize();
+}
+
+void Multiple_Choice_form::set_start_shown(bool shown, const QString& caption)
+{
+    start_shown_ = shown;
+    if (!caption.isEmpty()) {
+        start_caption_ = caption;
+        start_label_->setText(caption);
+        start_label_->setFont(caption == QStringLiteral("start") ? arial(24, true, true) : arial(12, true, true));
+    }
+    for (QWidget* part : std::initializer_list<QWidget*>{start_background_panel_, start_label_, start_image_})
+        part->setVisible(shown);
+    if (!shown)
+        start_dark_->hide();
+}
+
+void Multiple_Choice_form::set_choices_ready(bool ready)
+{
+    choices_ready_ = ready;
+    for (int i = 0; i < ChoiceBoard::square_count; ++i) {
+        QLabel* square = board_->square(i);
+        if (!ready)
+            square->unsetCursor();  // the hourglass of the deal shows through
+        else
+            square->setCursor(i < ChoiceBoard::first_choice ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
+    }
+}
+
+void Multiple_Choice_form::show_correct()
+{
+    correct_image_->show();
+    correct_image_->raise();
+    show_instruction(QStringLiteral("Please click on next problem button."));
+}
+
+// ---------------------------------------------------------------- start
+
+void Multiple_Choice_form::click_start()
+{
+    start_dark_->hide();
+    if (!start_shown_)
+        return;
+    if (game_over())
+        open_score_summary();
+    else
+        begin_problem();
+}
+
+void Multiple_Choice_form::open_score_summary()
+{
+    cue(Cue::musica);
+    if (state().time_trial_mode)
+        set_status(Problem_number_label_, time_left_text(0));
+    close_by_program();
+    // A summary still open from an earlier game is loaded afresh.
+    if (Screen* summary = navigator().find(ScreenId::scores); summary && summary->isVisible())
+        summary->close_by_program();
+    navigator().open(ScreenId::scores);
+}
+
+void Multiple_Choice_form::begin_problem()
+{
+    GameState& s = state();
+    chalk_board_->clear_slots();
+    operation_found_.fill(false);
+    found_ = 0;
+    restore_ticks_ = 0;
+    cue(Cue::musica);
+    board_->clear();
+
+    ++problem_count_;
+    if (!s.time_trial_mode) {
+        set_status(Problem_number_label_, problem_number_text(problem_count_, ten_problems.problems_per_game));
+        Problem_number_label_->show();
+    } else if (problem_count_ == 1) {
+        set_status(Problem_number_label_, {});
+    }
+
+    set_choices_ready(false);
+    correct_image_->hide();
+    if (kind() == Kind::basic)
+        board_->place_signs_at_centre();
+    set_start_shown(false);
+    set_status(time_bonus_, opening_time_bonus_text());
+    show_instruction(solve_instruction(s.game_number));
+
+    surface_->setCursor(Qt::WaitCursor);
+    problem_score_ = 100;
+    shown_score_ = 100;
+    solved_ = false;
+    error_made_ = false;
+    hint_given_ = false;
+    squares_dealt_ = 0;
+
+    problem_ = warmup::generate_problem(s.game_number, services().random);
+
+    motion_.restart();
+    bottle_image_->show();
+    bottle_image_->raise();
+    for (int i = 0; i < warmup::BottleMotion::square_count; ++i) {
+        QLabel* square = initial_squares_[static_cast<std::size_t>(i)];
+        const warmup::Spot place = motion_.place(i);
+        square->move(place.x, place.y);
+        square->show();
+        square->raise();
+    }
+    animating_ = true;
+    animation_start_ = services().clock.seconds();
+}
+
+// ---------------------------------------------------------------- Timer1
+
+void Multiple_Choice_form::on_Timer1()
+{
+    if (animating_)
+        deal_tick();
+    give_hint();
+    show_time_left();
+    update_time_bonus();
+    complete_problem();
+}
+
+void Multiple_Choice_form::deal_tick()
+{
+    // The bottle rests while signs come out.
+    if (pauses_->pending())
+        return;
+    motion_.step(services().random);
+    if (services().clock.seconds() - animation_start_ >= squares_stay_seconds) {
+        if (const int leaving = motion_.square_at_mouth(); leaving >= 0) {
+            motion_.leave(leaving);
+            initial_squares_[static_cast<std::size_t>(leaving)]->hide();
+            cue(Cue::pop);
+            deal_next_square();
+        }
+    }
+    for (int i = 0; i < warmup::BottleMotion::square_count; ++i) {
+        const warmup::Spot place = motion_.place(i);
+        initial_squares_[static_cast<std::size_t>(i)]->move(place.x, place.y);
+    }
+}
+
+void Multiple_Choice_form::deal_next_square()
+{
+    const int i = squares_dealt_++;
+    const int value = i == 0 ? problem_.x1 : i == 1 ? problem_.x2 : problem_.choices[static_cast<std::size_t>(i - 2)];
+    board_->show_number(i, value);
+    if (i == 0) {
+        auto show_sign = [this](Operation operation) {
+            pauses_->then([this, operation] {
+                board_->sign(operation)->show();
+                cue(Cue::type);
+            });
+        };
+        if (kind() == Kind::basic)
+            show_sign(warmup::basic_operation(state().game_number));
+        else
+            for (Operation operation : ChoiceBoard::operations)
+                show_sign(operation);
+    } else if (i == 1) {
+        pauses_->then([this] {
+            board_->equals()->show();
+            cue(Cue::type);
+        });
+        pauses_->then([this] {
+            board_->show_answer(QStringLiteral("?"));
+            board_->answer_frame()->show();
+            board_->answer()->show();
+            cue(Cue::pop);
+        });
+    } else if (squares_dealt_ == ChoiceBoard::square_count) {
+        finish_deal();
+    }
+}
+
+void Multiple_Choice_form::finish_deal()
+{
+    animating_ = false;
+    bottle_image_->hide();
+    for (QLabel* square : initial_squares_)
+        square->hide();
+    set_choices_ready(true);
+    show_instruction(solve_instruction(state().game_number));
+    surface_->unsetCursor();
+    warmup::paint_square(board_->answer(), yellow, QColor(255, 0, 255));
+    problem_start_ = services().clock.seconds();
+    active_ = true;
+    for (QLabel* label : {score_label_, time_bonus_, average_score_label_})
+        label->show();
+}
+
+void Multiple_Choice_form::give_hint()
+{
+    const GameState& s = state();
+    if (!active_ || hint_given_ || kind() == Kind::advanced)
+        return;
+    if (whole_part(services().clock.seconds() - problem_start_) < s.hint_delay_seconds)
+        return;
+    // Once a problem: the beep is a nudge, not an alarm.
+    hint_given_ = true;
+    if (kind() == Kind::intermediate)
+        beep();
+    board_->show_only(warmup::operation_for(problem_, problem_.answer));
+}
+
+void Multiple_Choice_form::show_time_left()
+{
+    const GameState& s = state();
+    if (!active_ || !s.time_trial_mode)
+        return;
+    set_status(Problem_number_label_, time_left_text(time_left(s.time_trial_seconds, time_used_,
+                                                                services().clock.seconds() - problem_start_)));
+    Problem_number_label_->show();
+}
+
+void Multiple_Choice_form::update_time_bonus()
+{
+    if (!active_ || error_made_)
+        return;
+    const auto bonus = time_bonus(bonus_rule, services().clock.seconds() - problem_start_);
+    if (!bonus)
+        return;
+    shown_score_ = 100 + *bonus;
+    set_status(time_bonus_, time_bonus_text(*bonus));
+    set_status(score_label_, score_text(shown_score_));
+}
+
+void Multiple_Choice_form::complete_problem()
+{
+    if (!active_ || !solved_)
+        return;
+    const GameState& s = state();
+    active_ = false;
+    time_used_ += static_cast<int>(whole_part(services().clock.seconds() - problem_start_));
+    total_score_ += shown_score_;
+    set_status(average_score_label_, s.time_trial_mode ? std::string() : average_score_text(total_score_, problem_count_));
+    set_status(total_game_score_label_, total_score_text(total_score_));
+    if (game_over())
+        end_game();
+    else
+        set_start_shown(true, QStringLiteral("Next Problem"));
+}
+
+void Multiple_Choice_form::end_game()
+{
+    const GameState& s = state();
+    set_start_shown(true, QStringLiteral("show scores"));
+    show_instruction(QStringLiteral("Now click on the show scores button to see your results."));
+    chalk_board_->show();
+    chalk_board_->set_game_over_shown(true);
+    game_over_shown_ = true;
+    game_over_ticks_ = 0;
+    record_finished_game(state(), services(), {s.game_number, s.time_trial_mode, total_score_});
+}
+
+// ---------------------------------------------------------------- Timer2
+
+void Multiple_Choice_form::on_Timer2()
+{
+    if (start_shown_) {
+        ++blink_ticks_;
+        if (blink_ticks_ % 8 == 0)
+            set_text_colour(start_label_, black);
+        else if (blink_ticks_ % 8 == 5)
+            set_text_colour(start_label_, yellow);
+    }
+
+    if (restore_ticks_ > 0 && --restore_ticks_ == 0)
+        restore_open_signs();
+
+    if (game_over_shown_) {
+        ++game_over_ticks_;
+        if (game_over_ticks_ == cheer_tick)
+            cue(Cue::cheer);
+        if (game_over_ticks_ == game_over_ticks) {
+            game_over_shown_ = false;
+            if (kind() == Kind::advanced)
+                chalk_board_->set_game_over_shown(false);
+            else if (kind() == Kind::intermediate)
+                chalk_board_->hide();
+        }
+    }
+}
+
+void Multiple_Choice_form::restore_open_signs()
+{
+    // The operations already written on the board are done with.
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Operation operation = ChoiceBoard::operations[k];
+        QSvgWidget* sign = board_->sign(operation);
+        sign->move(board_->grid_place(operation));
+        sign->setVisible(!operation_found_[static_cast<std::size_t>(operation) - 1]);
+    }
+    board_->show_answer(QStringLiteral("?"));
+}
+
+// ---------------------------------------------------------------- clicks
+
+void Multiple_Choice_form::click_square(int i)
+{
+    square_yellow_->hide();
+    if (i < ChoiceBoard::first_choice || !choices_ready_) {
+        beep();
+        show_instruction(i < ChoiceBoard::first_choice ? QStringLiteral("Please click one of the five purple squares.")
+                                                       : QStringLiteral("Please wait until all choices are visible."),
+                         true);
+        return;
+    }
+    cue(Cue::musica);
+    const int value = problem_.choices[static_cast<std::size_t>(i - ChoiceBoard::first_choice)];
+    if (kind() == Kind::advanced) {
+        if (warmup::is_result(problem_, value))
+            advanced_find(i);
+        else
+            wrong_choice(i);
+    } else if (value == problem_.answer) {
+        right_choice(i);
+    } else {
+        wrong_choice(i);
+    }
+}
+
+void Multiple_Choice_form::click_sign()
+{
+    beep();
+    show_instruction(QStringLiteral("Please click on one of the purple squares."), true);
+}
+
+void Multiple_Choice_form::wrong_choice(int i)
+{
+    problem_score_ = halve_points(problem_score_);
+    shown_score_ = problem_score_;
+    set_status(time_bonus_, forfeited_time_bonus_text());
+    set_status(score_label_, score_text(problem_score_));
+    error_made_ = true;
+    cue(Cue::m_error);
+    board_->show_cross(i);
+}
+
+void Multiple_Choice_form::right_choice(int i)
+{
+    total_game_score_label_->show();
+    solved_ = true;
+    show_correct();
+    for (int choice = ChoiceBoard::first_choice; choice < ChoiceBoard::square_count; ++choice)
+        board_->hide_square(choice);
+    const int value = problem_.choices[static_cast<std::size_t>(i - ChoiceBoard::first_choice)];
+    board_->show_answer(QString::number(value));
+    board_->show_only(warmup::operation_for(problem_, value));
+    cue(Cue::tada);
+}
+
+void Multiple_Choice_form::advanced_find(int i)
+{
+    const int value = problem_.choices[static_cast<std::size_t>(i - ChoiceBoard::first_choice)];
+    ++found_;
+    show_instruction(QStringLiteral("CORRECT !!! Now click on another solution."));
+    board_->hide_square(i);
+    board_->show_answer(QString::number(value));
+    if (found_ == 1)
+        chalk_board_->show();
+    const Operation operation = warmup::operation_for(problem_, value);
+    chalk_board_->write(found_, problem_.x1, operation, problem_.x2, value);
+    board_->show_only(operation);
+    operation_found_[static_cast<std::size_t>(operation) - 1] = true;
+    if (operation == Operation::times && problem_.x2 == 1) {
+        // x times 1 is also x divided by 1.
+        chalk_board_->write(4, problem_.x1, Operation::divides, problem_.x2, value);
+        operation_found_[static_cast<std::size_t>(Operation::divides) - 1] = true;
+    }
+    if (found_ < static_cast<int>(problem_.distinct_results.size())) {
+        cue(Cue::tada);
+        restore_ticks_ = restore_ticks;
+        return;
+    }
+    solved_ = true;
+    restore_ticks_ = 0;  // the finished problem keeps its last sign
+    total_game_score_label_->show();
+    show_correct();
+    cue(praise_cues()[static_cast<std::size_t>(draw(services().random, 6) - 1)]);
+    for (int choice = ChoiceBoard::first_choice; choice < ChoiceBoard::square_count; ++choice)
+        board_->hide_square(choice);
+}
+
+}  // namespace quorvex
