@@ -1,0 +1,55 @@
+#include "screen_probe.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace quorvex::testing {
+
+QWidget* child(QWidget& screen, const QString& name)
+{
+    auto* found = screen.findChild<QWidget*>(name);
+    if (!found)
+        throw std::logic_error("no element " + name.toStdString());
+    return found;
+}
+
+void click(QWidget& screen, const QString& name)
+{
+    QWidget* element = child(screen, name);
+    QTest::mouseClick(element, Qt::LeftButton, {}, element->rect().center());
+}
+
+QString text(QWidget& screen, const QString& name)
+{
+    QWidget* element = child(screen, name);
+    if (auto* button = qobject_cast<QAbstractButton*>(element))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(element))
+        return label->text();
+    throw std::logic_error(name.toStdString() + " has no text");
+}
+
+bool shown(QWidget& screen, const QString& name)
+{
+    return child(screen, name)->isVisible();
+}
+
+QPoint place(QWidget& screen, const QString& name)
+{
+    return child(screen, name)->pos();
+}
+
+QStringList shown_of(QWidget& screen, const QStringList& names)
+{
+    QStringList result;
+    for (const QString& name : names)
+        if (shown(screen, name))
+            result << name;
+    return result;
+}
+
+}  // namespace quorvex::testing

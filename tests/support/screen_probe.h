@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace quorvex::testing {
+
+// Finding and working the elements of a screen by their object names, as
+// the screen tests do. An unknown name throws, so a renamed element fails
+// the test rather than passing unseen.
+QWidget* child(QWidget& screen, const QString& name);
+void click(QWidget& screen, const QString& name);
+// The text of a label or a button.
+QString text(QWidget& screen, const QString& name);
+bool shown(QWidget& screen, const QString& name);
+QPoint place(QWidget& screen, const QString& name);
+// Those of `names` that are shown, in the given order.
+QStringList shown_of(QWidget& screen, const QStringList& names);
+
+}  // namespace quorvex::testing
