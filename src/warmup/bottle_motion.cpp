@@ -17,8 +17,8 @@ constexpr int bottom = 364;
 constexpr int centre_x = (BottleMotion::mouth_left + BottleMotion::mouth_right) / 2;
 
 constexpr std::array<Spot, BottleMotion::square_count> start_places{{
-    {165, 304}, {228, 300}, {292, 306}, {356, 301}, {420, 305},
-    {130, 346}, {196, 342}, {262, 350}, {326, 344}, {392, 348},
+    {170, 296}, {232, 292}, {294, 298}, {356, 293}, {418, 297},
+    {130, 340}, {196, 336}, {262, 344}, {326, 338}, {392, 342},
 }};
 
 struct Span {
@@ -82,13 +82,13 @@ void BottleMotion::step(Random& random)
         // Mostly up, sometimes towards the middle, now and then back.
         const double u = random.uniform();
         Spot next = spot;
-        if (u < 0.5)
+        if (u < 0.55)
             next = fits(up) ? up : toward_centre(spot, 1);
-        else if (u < 0.65)
-            next = toward_centre(spot, 1);
         else if (u < 0.75)
+            next = toward_centre(spot, 1);
+        else if (u < 0.83)
             next = spot;
-        else if (u < 0.875)
+        else if (u < 0.92)
             next = {spot.x, spot.y + step_size};
         else
             next = toward_centre(spot, -1);

@@ -20,7 +20,7 @@ class BottleMotion {
 public:
     static constexpr int square_count = 10;
     static constexpr int square_size = 28;
-    static constexpr int step_size = 7;
+    static constexpr int step_size = 9;
     // A square whose left edge lies between these and whose top has risen
     // to mouth_top is at the mouth.
     static constexpr int mouth_left = 199;

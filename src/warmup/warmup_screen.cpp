@@ -218,7 +218,8 @@ void Multiple_Choice_form::build_bottle(QWidget* surface)
         square->setObjectName(QStringLiteral("initial_square(%1)").arg(i));
         square->setAlignment(Qt::AlignCenter);
         square->resize(warmup::BottleMotion::square_size, warmup::BottleMotion::square_size);
-        warmup::paint_square(square, Qt::white, QColor(bottle_colours[static_cast<std::size_t>(i)]));
+        const QColor fill(bottle_colours[static_cast<std::size_t>(i)]);
+        warmup::paint_square(square, fill.lightness() > 150 ? QColor(70, 50, 0) : QColor(Qt::white), fill);
         square->setFrameStyle(QFrame::Box | QFrame::Plain);
         square->setLineWidth(1);
         square->hide();

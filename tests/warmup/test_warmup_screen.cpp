@@ -508,9 +508,10 @@ private slots:
         QCOMPARE(shown_signs(s), QStringList{"times_sign_image"});
         QCOMPARE(text(s, "answer_square"), QString("4"));
 
-        until(app, found + 2950);
+        // The 30th Timer2 tick after the find: between 2.9 and 3.0 s later.
+        until(app, found + 2890);
         QCOMPARE(text(s, "answer_square"), QString("4"));
-        until(app, found + 3050);
+        until(app, found + 3000);
         QCOMPARE(text(s, "answer_square"), QString("?"));
         QCOMPARE(shown_signs(s), (QStringList{"plus_sign_image", "minus_sign_image", "divide_sign_image"}));
         QCOMPARE(place(s, "plus_sign_image"), QPoint(245, 33));
