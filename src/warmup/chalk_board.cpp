@@ -2,6 +2,7 @@
 
 #include "app/look.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -136,9 +137,20 @@ QString ChalkBoard::equation(int slot) const
     return parts.join(QLatin1Char(' '));
 }
 
-void ChalkBoard::set_well_done(const QString& text)
+void ChalkBoard::set_well_done(const QString& player_name)
 {
-    well_done_->setText(text);
+    // A long name takes a smaller font, and at the smallest loses its end.
+    const QString before = QStringLiteral("Well Done, ");
+    const QString after = QStringLiteral("!!!");
+    const int room = well_done_->width() - 2 * well_done_->margin() - 8;
+    QFont font = arial(22, true, true);
+    while (font.pointSizeF() > 12 && QFontMetrics(font).horizontalAdvance(before + player_name + after) > room)
+        font.setPointSizeF(font.pointSizeF() - 1);
+    const QFontMetrics metrics(font);
+    const QString name = metrics.elidedText(player_name, Qt::ElideRight,
+                                            room - metrics.horizontalAdvance(before + after));
+    well_done_->setFont(font);
+    well_done_->setText(before + name + after);
 }
 
 void ChalkBoard::set_game_over_shown(bool shown)

@@ -26,7 +26,8 @@ public:
     // The equation in slot 1..4 as it reads, or empty.
     QString equation(int slot) const;
 
-    void set_well_done(const QString& text);
+    // "Well Done, " + the player's name + "!!!", in a font that fits.
+    void set_well_done(const QString& player_name);
     void set_game_over_shown(bool shown);
     bool game_over_shown() const;
 

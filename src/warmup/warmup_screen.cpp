@@ -247,7 +247,7 @@ void Multiple_Choice_form::load()
     total_score_ = 0;
     s.time_trial_seconds = 60;
     const QString player = qs(s.player_name);
-    chalk_board_->set_well_done(QStringLiteral("Well Done, ") + player + QStringLiteral("!!!"));
+    chalk_board_->set_well_done(player);
     time_used_ = 0;
     active_ = false;
     game_over_ticks_ = 0;

@@ -14,13 +14,6 @@ Q_DECLARE_METATYPE(quorvex::ScreenId)
 
 namespace {
 
-// The stand-in warm-up tutorial, whose heading is cut off, is being replaced
-// right now; its successor gets the check as soon as it is registered.
-bool skipped(const Screen& screen)
-{
-    return QByteArray(screen.metaObject()->className()) == "quorvex::interim_warmup_tutorial";
-}
-
 // With QUORVEX_SHOTS set to a folder, every screen checked is saved there.
 void save_shot(QWidget& screen)
 {
@@ -82,8 +75,6 @@ private slots:
         app.state.game_score = 1500;
 
         Screen& screen = app.navigator.open(id);
-        if (skipped(screen))
-            QSKIP("stand-in screen");
         QVERIFY(screen.isVisible());
 
         const QRect area = screen.screen()->availableGeometry();

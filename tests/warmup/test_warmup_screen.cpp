@@ -1,4 +1,6 @@
+#include "fit_check.h"
 #include "records/show_scores_form.h"
+#include "screen_openings.h"
 #include "screen_probe.h"
 #include "test_app.h"
 #include "warmup/chalk_board.h"
@@ -569,6 +571,38 @@ private slots:
         QCOMPARE(place(s, "chalk_first_number(3)"), QPoint(370, 89));
         QCOMPARE(place(s, "chalk_result(3)"), QPoint(515, 89));
         QCOMPARE(board->equation(4), QString("12 / 2 = 6"));
+    }
+
+    // The busiest moments of the screen, with the longest first name: every
+    // text fits its place.
+    void a_finished_game_fits_a_long_name()
+    {
+        for (int game_number : {0, -1}) {
+            TestApp app;
+            sign_in_as(app.state, "Maximilian-Alexander-Konstantin");
+            app.state.time_trial_mode = true;
+            Multiple_Choice_form& s = app.open<Multiple_Choice_form>(ScreenId::warmup);
+            app.state.game_number = game_number;
+            s.close_by_program();
+            app.navigator.open(ScreenId::warmup);
+            if (game_number == 0)
+                advanced(app, 12, 2, {0});
+            else
+                intermediate_two_and_one(app);
+            const long long live = deal(app, s);
+            click(s, choice_showing(s, game_number == 0 ? 0 : 50));  // a cross
+            QVERIFY2(unfitting_parts(s).isEmpty(), qPrintable(unfitting_parts(s).join('\n')));
+            until(app, live + 61000);
+            for (int value : game_number == 0 ? std::vector<int>{14, 24, 10, 6} : std::vector<int>{3})
+                if (!s.solved())
+                    click(s, choice_showing(s, value));
+            complete(app);
+            QCOMPARE(text(s, "start_label"), QString("show scores"));
+            s.grab();
+            QVERIFY2(unfitting_parts(s).isEmpty(), qPrintable(unfitting_parts(s).join('\n')));
+            app.time.advance(8100);  // the game-over panel gone
+            QVERIFY2(unfitting_parts(s).isEmpty(), qPrintable(unfitting_parts(s).join('\n')));
+        }
     }
 
     void start_caption_blinks_black_and_yellow()

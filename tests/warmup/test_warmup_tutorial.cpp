@@ -1,3 +1,4 @@
+#include "fit_check.h"
 #include "screen_probe.h"
 #include "test_app.h"
 #include "warmup/warmup_tutorial.h"
@@ -211,6 +212,31 @@ private slots:
         QCOMPARE(text(s, "solution_label"), QString("Finally, using subtraction, you get 5 - 3 = 2."));
         click(s, "answer_button");     // nothing left to show
         QCOMPARE(text(s, "solution_label"), QString("Finally, using subtraction, you get 5 - 3 = 2."));
+    }
+
+    // Every sentence and panel of both samples fits its place.
+    void every_step_of_the_samples_fits()
+    {
+        for (int game_number : {-1, 0}) {
+            TestApp app;
+            multple_choice_instructions_form& s = open_tutorial(app, game_number);
+            const auto check = [&] {
+                s.grab();
+                const QStringList unfitting = unfitting_parts(s);
+                QVERIFY2(unfitting.isEmpty(), qPrintable(unfitting.join('\n')));
+            };
+            run_sample_to(app, s, 154);
+            click(s, "minus_sign_image");  // the error line
+            check();
+            click(s, "puzzle_square(6)");
+            click(s, "answer_button");
+            check();
+            for (int ok = 0; ok < 4 && game_number == 0; ++ok) {
+                click(s, "second_ok_button");
+                check();
+            }
+            QVERIFY(shown(s, "play_button"));
+        }
     }
 
     void play_and_skip_open_the_warmup()
