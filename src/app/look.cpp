@@ -61,15 +61,22 @@ QPushButton* make_button(QWidget* parent, const char* object_name, const QString
     return button;
 }
 
+QFont font_to_fit(const QFont& font, const QString& text, int width)
+{
+    // Below this a text gets hard to read.
+    const double smallest_points = std::max(8.0, font.pointSizeF() * 0.6);
+    QFont fitted = font;
+    while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() > smallest_points)
+        fitted.setPointSizeF(std::max(smallest_points, fitted.pointSizeF() - 1));
+    return fitted;
+}
+
 void set_name_text(QLabel* label, const QFont& font, const QString& before, const QString& name,
                    const QString& after, int width)
 {
-    // Below this the greeting gets hard to read; the name is shortened instead.
-    const double smallest_points = std::max(8.0, font.pointSizeF() * 0.6);
-    QFont fitted = font;
     QString text = before + name + after;
-    while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() > smallest_points)
-        fitted.setPointSizeF(std::max(smallest_points, fitted.pointSizeF() - 1));
+    const QFont fitted = font_to_fit(font, text, width);
+    // Even the smallest size is too wide: the name is shortened instead.
     const QFontMetrics metrics(fitted);
     if (metrics.horizontalAdvance(text) > width)
         text = before + metrics.elidedText(name, Qt::ElideRight, width - metrics.horizontalAdvance(before + after)) +

@@ -37,6 +37,10 @@ QLabel* make_label(QWidget* parent, const char* object_name, const QString& text
 // Buttons of these windows show the hand cursor.
 QPushButton* make_button(QWidget* parent, const char* object_name, const QString& text, const QFont& font);
 
+// `font`, or a smaller size of it (down to 60 percent) in which `text` fits on
+// one line of `width` pixels, if there is one; else the smallest size.
+QFont font_to_fit(const QFont& font, const QString& text, int width);
+
 // Shows `before` + `name` + `after` on one line within `width` pixels: in
 // `font` when it fits, else in a smaller size, and when even the smallest size
 // is too wide, with the end of the name left out ("..."), so that the words
