@@ -15,6 +15,8 @@ int main(int argc, char* argv[])
     // ends only through its own quit paths.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+    // Lets desktops match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEX_APP_ID));
 
     const std::filesystem::path working_directory = QDir::currentPath().toStdString();
     quorvex::SteadyClock clock;
