@@ -137,7 +137,7 @@ play_ten_problems() {
 # From the splash screen to the three-number game's start button, signing in
 # as a new player.
 open_puzzle_game() { # PLAYER_NAME
-  wait_for 30 game_origin || { play_log "the game did not open a window"; return 1; }
+  wait_for 60 game_origin || { play_log "the game did not open a window"; return 1; }
   sleep 1
   xdotool key space; sleep 1.5                    # splash: any key
   xdotool type --delay 40 "$1"; xdotool key Return; sleep 1.5

@@ -14,7 +14,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 deb=$(readlink -f "${1:-$(ls "$here"/../build/packages/quorvex_*.deb | tail -1)}")
 mirror=${MIRROR:-http://deb.debian.org/debian}
 shots=${SHOTS:-/tmp/quorvex_chroot_shots}
-display_number=${DISPLAY_NUMBER:-71}
 
 [ "$(id -u)" -eq 0 ] || { echo "chroot test: run as root" >&2; exit 1; }
 need=()
@@ -26,8 +25,14 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 root=$(mktemp -d /tmp/quorvex_chroot.XXXXXX)
+chmod 755 "$root"   # it becomes /, which every user must be able to enter
 xvfb_pid=
 cleanup() {
+  local status=$?
+  if [ "$status" -ne 0 ] && [ -s "$root/tmp/game.log" ]; then
+    echo "chroot test: the game said:"; sed -n 1,40p "$root/tmp/game.log"
+  fi
+  [ -z "${game_pid:-}" ] || kill "$game_pid" 2>/dev/null || true
   [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
   for mount in "$root/tmp/.X11-unix" "$root/dev" "$root/proc"; do
     if mountpoint -q "$mount"; then umount -R "$mount"; fi
@@ -59,11 +64,13 @@ step "the desktop entry runs: $exec_line"
 
 step "starting an X server outside the chroot"
 mkdir -p "$root/tmp/.X11-unix"
-Xvfb ":$display_number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$root.display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$display_number" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$root.display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$root.display")"
+rm -f "$root.display"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
-export DISPLAY=":$display_number"
 
 step "starting the game as a new user, from the desktop entry's command"
 in_root useradd --create-home --shell /bin/sh player
@@ -76,7 +83,10 @@ game_pid=$!
 # shellcheck source=play_game.sh
 source "$here/play_game.sh"
 mkdir -p "$shots"
-open_puzzle_game "Ada Lovelace"
+if ! open_puzzle_game "Ada Lovelace"; then
+  import -window root "$shots/0_failed_start.png" || true
+  exit 1
+fi
 import -window root "$shots/1_puzzle_screen.png"
 play_ten_problems
 import -window root "$shots/2_game_over.png"
@@ -86,7 +96,7 @@ step "checking $data/math.txt"
 [ -f "$data/math.txt" ] || { echo "no math.txt in the data folder"; ls -la "$data" || true; exit 1; }
 cat "$data/math.txt"
 grep -q '^"Ada Lovelace",' "$data/math.txt" || { echo "math.txt has no record of the game"; exit 1; }
-[ "$(stat -c %U "$data/math.txt")" = player ] || { echo "math.txt is not the player's"; exit 1; }
+[ "$(in_root stat -c %U /home/player/.local/share/quorvex/math.txt)" = player ] || { echo "math.txt is not the player's"; exit 1; }
 
 click_at "$start_x" "$start_y"; sleep 2
 import -window root "$shots/3_score_summary.png"
