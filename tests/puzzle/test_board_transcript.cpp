@@ -250,6 +250,8 @@ private slots:
         };
         const QString result = QStringLiteral("first_step_answer_label");
 
+        int solvable = 0;
+        int unsolvable = 0;
         for (int problem = 1; problem <= 10; ++problem) {
             t.line("## problem " + std::to_string(problem));
             click(QStringLiteral("start_image"));
@@ -268,14 +270,14 @@ private slots:
             };
 
             if (deal.unsolvable) {
-                if (problem % 2 == 0 && wrong != steps.end()) {
+                if (++unsolvable == 2 && wrong != steps.end()) {
                     enter(0, square_of(wrong->step.first), wrong->step.operation, square_of(wrong->step.second));
                     click(QStringLiteral("first_step_error_image"));
                 }
                 wait(20);
                 click(QStringLiteral("no_solution_image"));
             } else {
-                switch (problem % 8) {
+                switch (++solvable % 8) {
                 case 1:  // quick, with refused clicks on the way
                     click(square_of(deal.numbers[0]));
                     click(square_of(deal.numbers[1]));  // while the first one slides
@@ -304,6 +306,7 @@ private slots:
                     pick(square_of(right->step.first));
                     click(QStringLiteral("erase_image"));
                     enter(0, square_of(right->step.first), right->step.operation, square_of(right->step.second));
+                    click(square_of(right->step.first));  // used, nothing waits
                     pick(result);
                     click(operation_button(1, right->finishing));
                     click(QStringLiteral("erase_image"));
