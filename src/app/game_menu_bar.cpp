@@ -58,9 +58,9 @@ MenuBarConfig menu_bar_config(MenuHost host)
 {
     MenuBarConfig config;
     const std::vector<OptionEntry> puzzle_options = {
-        {"options_ten_problem", "Ten Problem Game", GameMode::ten_problem},
-        {"options_time_trial", "Time Trial Game", GameMode::time_trial},
-        {"options_combat", "Combat !  Two Player Game", GameMode::combat},
+        {"options_ten_problem", "Ten Problem Game", GameModeCode::ten_problem},
+        {"options_time_trial", "Time Trial Game", GameModeCode::time_trial},
+        {"options_combat", "Combat !  Two Player Game", GameModeCode::combat},
     };
     switch (host) {
     case MenuHost::three_number:
@@ -88,16 +88,16 @@ MenuBarConfig menu_bar_config(MenuHost host)
     case MenuHost::five_number:
         config.screen = ScreenId::five_number;
         config.options = {
-            {"options_ten_problem", "Ten Problem Game", GameMode::ten_problem},
-            {"options_time_trial", "Time Trial", GameMode::time_trial},
+            {"options_ten_problem", "Ten Problem Game", GameModeCode::ten_problem},
+            {"options_time_trial", "Time Trial", GameModeCode::time_trial},
         };
         config.ticks_level = true;
         break;
     case MenuHost::warmup:
         config.screen = ScreenId::warmup;
         config.options = {
-            {"options_ten_problem", "Ten Problem Game", GameMode::ten_problem},
-            {"options_time_trial", "Time Trial Game", GameMode::time_trial},
+            {"options_ten_problem", "Ten Problem Game", GameModeCode::ten_problem},
+            {"options_time_trial", "Time Trial Game", GameModeCode::time_trial},
         };
         config.subtraction_caption = "Subtraction Only";
         config.tips_caption = "Puzzle Game Tips and Strategies";
@@ -267,9 +267,9 @@ void GameMenuBar::sync_with_state()
 
     // Screens without a combat game tick their mode after time_trial_mode,
     // whatever combat_mode a puzzle screen left behind.
-    const GameMode mode = state.combat_mode && config_.combat ? GameMode::combat
-                          : state.time_trial_mode             ? GameMode::time_trial
-                                                              : GameMode::ten_problem;
+    const GameModeCode mode = state.combat_mode && config_.combat ? GameModeCode::combat
+                              : state.time_trial_mode             ? GameModeCode::time_trial
+                                                                  : GameModeCode::ten_problem;
     for (std::size_t i = 0; i < option_items_.size(); ++i)
         option_items_[i]->setChecked(config_.options[i].mode == mode);
 
@@ -308,14 +308,14 @@ void GameMenuBar::set_sound(bool on)
     sound_off_->setChecked(!on);
 }
 
-void GameMenuBar::choose_option(GameMode mode)
+void GameMenuBar::choose_option(GameModeCode mode)
 {
     GameState& state = context_.state;
-    state.time_trial_mode = mode == GameMode::time_trial;
+    state.time_trial_mode = mode == GameModeCode::time_trial;
     if (config_.options_set_every_mode) {
-        state.ten_problem_mode = mode == GameMode::ten_problem;
-        state.combat_mode = mode == GameMode::combat;
-        state.game_mode_code = mode == GameMode::ten_problem ? 1 : mode == GameMode::time_trial ? 2 : 3;
+        state.ten_problem_mode = mode == GameModeCode::ten_problem;
+        state.combat_mode = mode == GameModeCode::combat;
+        state.game_mode_code = static_cast<int>(mode);
     }
     reopen(context_, host_, config_.screen);
 }

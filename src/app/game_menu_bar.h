@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "app/game_state.h"
 #include "app/screen_id.h"
 
 #include <QObject>
@@ -18,12 +19,10 @@ class OwnGameKeeper;
 // The five screens that carry the shared menu bar.
 enum class MenuHost { three_number, four_number, five_number, warmup, scores };
 
-enum class GameMode { ten_problem, time_trial, combat };
-
 struct OptionEntry {
     const char* object_name;
     const char* caption;
-    GameMode mode;
+    GameModeCode mode;
 };
 
 // What differs between the menu bars of the five screens.
@@ -99,7 +98,7 @@ private:
 
     void set_hint_delay(int index);
     void set_sound(bool on);
-    void choose_option(GameMode mode);
+    void choose_option(GameModeCode mode);
     void exit_chosen();
     void warmup_instructions(int game_number);
 

@@ -5,6 +5,9 @@
 
 namespace quorvex {
 
+// The game modes, numbered as game_mode_code numbers them.
+enum class GameModeCode { ten_problem = 1, time_trial = 2, combat = 3 };
+
 // The state every screen shares, under the names the screens use. Values are
 // those the program starts with; the splash screen sets the defaults again.
 struct GameState {
@@ -49,6 +52,11 @@ inline constexpr int default_hint_delay = 15;
 constexpr bool hint_delay_on_menu(int seconds)
 {
     return seconds == no_hint_delay || (seconds >= 5 && seconds <= 60 && seconds % 5 == 0);
+}
+
+inline GameModeCode game_mode(const GameState& state)
+{
+    return static_cast<GameModeCode>(state.game_mode_code);
 }
 
 }  // namespace quorvex

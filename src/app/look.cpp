@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QSvgWidget>
 
 #include <algorithm>
 
@@ -28,6 +29,54 @@ void set_text_colour(QWidget* label, const QColor& colour)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+void set_colours(QWidget* label, const QColor& text, const std::optional<QColor>& background)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    if (background)
+        palette.setColor(QPalette::Window, *background);
+    label->setPalette(palette);
+    label->setAutoFillBackground(background.has_value());
+}
+
+QLabel* make_placed_label(QWidget* parent, const std::string& object_name, const QString& text, const QFont& font,
+                          const QRect& place, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromStdString(object_name));
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setGeometry(place);
+    return label;
+}
+
+QLabel* make_caption(QWidget* parent, const std::string& object_name, const QString& text, const QFont& font,
+                     QPoint corner)
+{
+    auto* label = make_placed_label(parent, object_name, text, font, QRect(corner, QSize(1, 1)));
+    label->adjustSize();
+    return label;
+}
+
+QSvgWidget* make_picture_widget(QWidget* parent, const std::string& object_name, const char* file,
+                                const QRect& place)
+{
+    auto* picture = new QSvgWidget(QStringLiteral(":/pictures/") + QString::fromLatin1(file), parent);
+    picture->setObjectName(QString::fromStdString(object_name));
+    picture->setGeometry(place);
+    return picture;
+}
+
+void set_number_text(QLabel* label, int value, double points)
+{
+    const QString text = QString::number(value);
+    QFont font = arial(points, true);
+    while (font.pointSizeF() > 12 && QFontMetrics(font).horizontalAdvance(text) > label->width() - 2)
+        font.setPointSizeF(font.pointSizeF() - 3);
+    label->setFont(font);
+    label->setText(text);
 }
 
 QWidget* make_surface(QMainWindow* window, const QColor& colour, int width, int height)

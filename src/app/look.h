@@ -2,11 +2,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
+#include <QSize>
 #include <QString>
+
+#include <optional>
+#include <string>
 
 class QLabel;
 class QMainWindow;
 class QPushButton;
+class QSvgWidget;
 class QWidget;
 
 namespace quorvex {
@@ -21,6 +27,23 @@ inline const QColor digit_blue(0, 0, 255);
 inline const QColor target_magenta(255, 0, 255);
 inline const QColor target_yellow(255, 255, 0);
 
+// The drawing surface of the game screens.
+inline constexpr QSize game_surface_size(632, 425);
+
+// The colours of the game screens.
+namespace colour {
+inline const QColor cyan(0, 255, 255);
+inline const QColor green(0, 255, 0);
+inline const QColor blue(0, 0, 255);
+inline const QColor yellow(255, 255, 0);
+inline const QColor magenta(255, 0, 255);
+inline const QColor red(255, 0, 0);
+inline const QColor black(0, 0, 0);
+inline const QColor gray(128, 128, 128);
+inline const QColor white(255, 255, 255);
+inline const QColor navy(0, 0, 128);
+}  // namespace colour
+
 QFont arial(double points, bool bold = false, bool italic = false);
 
 // The greeting with the player's name on the welcome and goodbye screens.
@@ -33,6 +56,25 @@ QWidget* make_surface(QMainWindow* window, const QColor& colour, int width, int 
 void set_text_colour(QWidget* label, const QColor& colour);
 
 QLabel* make_label(QWidget* parent, const char* object_name, const QString& text, const QFont& font);
+
+// The text colour of a label, and its background when it has one (an
+// opaque label); without one the label is transparent.
+void set_colours(QWidget* label, const QColor& text, const std::optional<QColor>& background);
+
+// A label at a fixed place, its text on one line.
+QLabel* make_placed_label(QWidget* parent, const std::string& object_name, const QString& text, const QFont& font,
+                          const QRect& place, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A label as wide as its text, with its corner at `corner`.
+QLabel* make_caption(QWidget* parent, const std::string& object_name, const QString& text, const QFont& font,
+                     QPoint corner);
+
+// A picture from the built-in pictures.
+QSvgWidget* make_picture_widget(QWidget* parent, const std::string& object_name, const char* file,
+                                const QRect& place);
+
+// A number in large digits, smaller when a long number would not fit the label.
+void set_number_text(QLabel* label, int value, double points);
 
 // Buttons of these windows show the hand cursor.
 QPushButton* make_button(QWidget* parent, const char* object_name, const QString& text, const QFont& font);

@@ -37,6 +37,14 @@ BoardPicture::BoardPicture(Kind kind, QWidget* parent)
         setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+BoardPicture* BoardPicture::make(QWidget* parent, Kind kind, const std::string& name, const QRect& place)
+{
+    auto* picture = new BoardPicture(kind, parent);
+    picture->setObjectName(QString::fromStdString(name));
+    picture->setGeometry(place);
+    return picture;
+}
+
 void BoardPicture::set_colour(const QColor& colour)
 {
     if (colour_ == colour)

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <string>
+
 namespace quorvex {
 
 // The pictures of the puzzle board that are drawn in code rather than loaded:
@@ -21,6 +23,9 @@ public:
     };
 
     BoardPicture(Kind kind, QWidget* parent);
+
+    // A named picture at `place` on `parent`.
+    static BoardPicture* make(QWidget* parent, Kind kind, const std::string& name, const QRect& place);
 
     void set_colour(const QColor& colour);
     QColor colour() const { return colour_; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/game_state.h"
+
 #include <optional>
 #include <string>
 
@@ -25,8 +27,16 @@ struct ScoringParameters {
     }
 };
 
-// game_mode_code of the global state.
-enum class GameModeCode { ten_problem = 1, time_trial = 2, combat = 3 };
+// The score of the problem on the board.
+struct ProblemScore {
+    int points = 100;              // problem_points
+    bool bonus_forfeited = false;  // an error was made
+    bool hint_taken = false;
+    int last_bonus_shown = 0;
+
+    // What the score text shows: the last bonus counts without error or hint.
+    int score() const { return bonus_forfeited || hint_taken ? points : points + last_bonus_shown; }
+};
 
 // The bonus t seconds into a problem, rounded halves to even; nothing once t
 // reaches the window, where the texts are left as they were.

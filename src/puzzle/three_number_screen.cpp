@@ -3,6 +3,7 @@
 #include "app/game_menu_bar.h"
 #include "app/game_state.h"
 #include "app/services.h"
+#include "records/game_recorder.h"
 #include "puzzle/three_number_generator.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ BoardParameters three_number_board()
     first.title = "First Step";
     first.title_colour = QColor(255, 0, 0);
     first.used_colour = QColor(255, 0, 0);
+    first.first_number_landed = "Now select plus, minus, times, or divides.";
     first.error_text = "Oops, wrong start.  Click to redo.";
     first.combat_error_text = "Oops, you are wrong. Click to continue";
     first.panel_top = 161;
@@ -54,10 +56,13 @@ threeDM::threeDM(AppContext& context)
 {
     setObjectName(QStringLiteral("threeDM"));
     menu_bar_ = new GameMenuBar(*this, context, MenuHost::three_number);
+    connect(this, &PuzzleBoard::game_finished, this,
+            [&context](const FinishedGame& game) { record_finished_game(context.state, context.services, game); });
 }
 
 void threeDM::load()
 {
+    unsolvable_dealt_ = 0;
     PuzzleBoard::load();
     // Check marks, combat's locked menus and the level's help entries.
     menu_bar_->sync_with_state();
@@ -73,18 +78,18 @@ BoardDeal threeDM::deal_problem()
     return {{dealt.numbers.begin(), dealt.numbers.end()}, dealt.target, dealt.unsolvable, dealt.hint_text};
 }
 
-StepVerdict threeDM::check_step(int row, const StepResult& step)
+StepCheck threeDM::check_step(const StepCheckInput& input)
 {
-    const BoardDeal& deal = current_deal();
-    if (row > 0)
-        return step.result == deal.target ? StepVerdict::solved : StepVerdict::wrong;
-    // The given number that is in neither slot must still reach the target.
-    const auto remaining = std::find_if(deal.numbers.begin(), deal.numbers.end(),
-                                        [&](int n) { return n != step.first && n != step.second; });
-    if (remaining == deal.numbers.end())
-        return StepVerdict::wrong;
-    return three_number::first_step_can_reach(*remaining, step.result, deal.target) ? StepVerdict::accepted
-                                                                                   : StepVerdict::wrong;
+    const EnteredStep& step = input.rows.back();
+    if (input.rows.size() > 1)
+        return {step.result == input.target ? StepVerdict::solved : StepVerdict::wrong};
+    // The given number that is not in the first step must still reach the target.
+    const auto remaining = std::find_if(input.available.begin(), input.available.end(),
+                                        [&](const Holder& h) { return h.source < parameters().numbers.count; });
+    if (remaining == input.available.end())
+        return {StepVerdict::wrong};
+    return {three_number::first_step_can_reach(remaining->value, step.result, input.target) ? StepVerdict::accepted
+                                                                                          : StepVerdict::wrong};
 }
 
 }  // namespace quorvex

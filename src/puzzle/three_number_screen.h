@@ -16,10 +16,12 @@ public:
 
 protected:
     BoardDeal deal_problem() override;
-    StepVerdict check_step(int row, const StepResult& step) override;
+    StepCheck check_step(const StepCheckInput& input) override;
 
 private:
     GameMenuBar* menu_bar_;
+    // Unsolvable problems dealt in this game.
+    int unsolvable_dealt_ = 0;
 };
 
 // The board values of the three-number game.

@@ -10,6 +10,7 @@ struct FinishedGame {
     int game_number = 0;
     bool time_trial = false;
     int score = 0;
+    bool hint_used = false;
 };
 
 // Appends the game's record to the score file with the player's name, today's

@@ -239,18 +239,6 @@ constexpr std::array<int, 3> middle_numbers{3, 4, 12};
 constexpr int middle_target = 5;
 constexpr Solution middle_solution{3, '+', 4, 12, '-'};
 
-// A screen whose deal is given, for boards the generator never deals.
-class GivenDeal final : public threeDM {
-public:
-    GivenDeal(AppContext& context, BoardDeal given) : threeDM(context), given_(std::move(given)) {}
-
-protected:
-    BoardDeal deal_problem() override { return given_; }
-
-private:
-    BoardDeal given_;
-};
-
 }  // namespace
 
 class TestThreeNumberScreen : public QObject {
@@ -480,10 +468,8 @@ private slots:
         QFETCH(int, b);
         QFETCH(bool, accepted);
         TestApp app;
-        app.navigator.register_screen(ScreenId::three_number, [&](AppContext& context) {
-            return std::make_unique<GivenDeal>(context, BoardDeal{numbers, target, false, "HINT"});
-        });
         threeDM& s = open_game(app, 2);
+        s.hand_next_deal({numbers, target, false, "HINT"});  // boards the generator never deals
         deal(app, s);
         enter_step(app, s, 0, a, operation, b);
         QCOMPARE(app.sound.played.back(), accepted ? Cue::tada : Cue::m_error);

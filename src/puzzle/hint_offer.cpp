@@ -1,0 +1,68 @@
+#include "puzzle/hint_offer.h"
+
+#include "app/look.h"
+
+#include <QLabel>
+#include <QSvgWidget>
+
+namespace quorvex {
+
+HintOffer::HintOffer(QWidget* surface, HintOfferSpec spec, std::function<void()> clicked)
+    : spec_(std::move(spec))
+    , offer_label_(make_caption(surface, spec_.offer_label_name, QStringLiteral("SEE HINT"), arial(13.5, true),
+                                spec_.offer_label_place))
+    , button_(surface, spec_.image_name, spec_.dark_name, "hint.svg", QRect(spec_.image_place, QSize(42, 42)),
+              std::move(clicked))
+{
+    set_colours(offer_label_, colour::blue, std::nullopt);
+    text_ = make_caption(surface, spec_.text_name, QString(), arial(18, true), spec_.text_place);
+    set_colours(text_, colour::blue, std::nullopt);
+}
+
+void HintOffer::reset()
+{
+    disarm();
+    set_offer_shown(false);
+    set_text_shown(false);
+}
+
+bool HintOffer::tick(double now, double delay_seconds, bool row_begun)
+{
+    if (!armed_since_ || row_begun || text_shown_ || offer_shown_ || now - *armed_since_ <= delay_seconds)
+        return false;
+    set_offer_shown(true);
+    return true;
+}
+
+void HintOffer::set_offer_shown(bool shown)
+{
+    offer_shown_ = shown;
+    offer_label_->setVisible(shown);
+    button_.set_visible(shown);
+}
+
+void HintOffer::set_text_shown(bool shown)
+{
+    text_shown_ = shown;
+    text_->setVisible(shown);
+    if (shown)
+        text_->raise();
+}
+
+void HintOffer::set_text(const QString& text)
+{
+    text_->setText(text);
+    text_->adjustSize();
+}
+
+void HintOffer::set_pointer(Qt::CursorShape shape)
+{
+    button_.picture()->setCursor(shape);
+}
+
+void HintOffer::place_text(bool combat)
+{
+    text_->move(text_->x(), combat ? spec_.combat_text_top : spec_.text_place.y());
+}
+
+}  // namespace quorvex

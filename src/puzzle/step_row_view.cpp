@@ -1,0 +1,212 @@
+#include "puzzle/step_row_view.h"
+
+#include "app/look.h"
+#include "puzzle/board_picture.h"
+#include "puzzle/image_button.h"
+#include "puzzle/press_watcher.h"
+
+#include <QLabel>
+#include <QSvgWidget>
+
+#include <algorithm>
+
+namespace quorvex {
+
+namespace {
+
+constexpr std::array<const char*, 4> operation_files{"plus.svg", "minus.svg", "times.svg", "divide.svg"};
+constexpr std::array<const char*, 4> operation_suffixes{"plus", "minus", "times", "divides"};
+constexpr std::array<const char*, 4> operation_captions{"+", "-", "x", "/"};
+constexpr std::array<const char*, 2> slot_words{"_first", "_second"};
+
+}  // namespace
+
+StepRowSpec step_row_names(int row)
+{
+    struct Names {
+        const char* ordinal;
+        const char* title;
+        const char* title_black;
+        const char* result;
+        const char* error_label;
+    };
+    static constexpr std::array<Names, 4> names{{
+        {"first", "step_one_label", "step_one_black_label", "first_step_answer_label", "first_step_error_label"},
+        {"second", "second_step_label", "second_step_black_label", "SECOND_STEP_ANSWER_LABEL",
+         "SECOND_STEP_ERROR_LABEL"},
+        {"third", "step_three_label", "STEP_THREE_BLACK", "THIRD_STEP_ANSWER_LABEL", "third_step_error_label"},
+        {"fourth", "step_four_label", "step_four_black_label", "fourth_step_answer_label", "fourth_step_error_label"},
+    }};
+    const Names& n = names[static_cast<std::size_t>(std::clamp(row, 0, 3))];
+    StepRowSpec row_spec;
+    row_spec.prefix = std::string(n.ordinal) + "_step";
+    row_spec.title_name = n.title;
+    row_spec.title_black_name = n.title_black;
+    row_spec.result_name = n.result;
+    row_spec.error_label_name = n.error_label;
+    if (row == 0)
+        row_spec.button_names = {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL",
+                                 "division_operation_label"};
+    else
+        row_spec.button_names = {row_spec.prefix + "_plus_operation_label", row_spec.prefix + "_minus_operation_label",
+                                 row_spec.prefix + "_times_operation_label",
+                                 row_spec.prefix + "_division_operation_label"};
+    return row_spec;
+}
+
+StepRowView::StepRowView(QWidget* surface, const StepRowSpec& spec, const NumberLook& look, bool result_is_number,
+                         const StepRowHandlers& handlers)
+    : spec_(spec)
+    , look_(look)
+{
+    const QSize size = look_.square_size;
+    const QSize frame_size = size + QSize(-2 * look_.frame_offset.x(), -look_.frame_offset.y() + 4);
+    const QFont number_font = arial(look_.number_points, true);
+    auto frame = [&](const std::string& name, QPoint square) {
+        return BoardPicture::make(surface, BoardPicture::Kind::frame, name,
+                                  QRect(square + look_.frame_offset, frame_size));
+    };
+    auto hatch = [&](const std::string& name, QPoint square) {
+        return BoardPicture::make(surface, BoardPicture::Kind::hatch, name, QRect(square, size + QSize(1, 1)));
+    };
+
+    panel_ = BoardPicture::make(surface, BoardPicture::Kind::panel, spec_.prefix + "_panel",
+                                QRect(3, spec_.panel_top, 615, 104));
+    panel_->set_colour(QColor(176, 224, 255));
+    const QFont title_font = arial(15.75, true, true);
+    const QRect title_place(spec_.title_place, QSize(118, 60));
+    const QString title = QString::fromStdString(spec_.title);
+    title_black_ = make_placed_label(surface, spec_.title_black_name, title, title_font, title_place.translated(1, 1),
+                                     Qt::AlignLeft | Qt::AlignTop);
+    title_black_->setWordWrap(true);
+    set_colours(title_black_, colour::black, std::nullopt);
+    title_ = make_placed_label(surface, spec_.title_name, title, title_font, title_place, Qt::AlignLeft | Qt::AlignTop);
+    title_->setWordWrap(true);
+    set_colours(title_, spec_.title_colour, std::nullopt);
+
+    for (std::size_t k = 0; k < slots_.size(); ++k) {
+        Slot& slot = slots_[k];
+        const QPoint place(spec_.slot_lefts[k], spec_.slot_top);
+        const std::string base = spec_.prefix + slot_words[k];
+        slot.frame = frame(base + "_gray_image", place);
+        slot.frame->set_colour(colour::gray);
+        slot.label = make_placed_label(surface, base + "_label", QString(), number_font, QRect(place, size),
+                                       Qt::AlignCenter);
+        set_colours(slot.label, spec_.used_colour, colour::cyan);
+        slot.cover = hatch(base + "_cover", place);
+        slot.cover_area = new QWidget(surface);
+        slot.cover_area->setObjectName(QString::fromStdString(base + "_label_cover"));
+        slot.cover_area->setGeometry(QRect(place, size));
+        const auto cover_clicked = handlers.cover_clicked;
+        PressWatcher::watch(slot.cover_area, {nullptr, nullptr, [cover_clicked, k] {
+                                                  cover_clicked(static_cast<int>(k));
+                                              }});
+    }
+    for (std::size_t k = 0; k < operation_pictures_.size(); ++k)
+        operation_pictures_[k] = make_picture_widget(surface, spec_.prefix + "_operation_" + operation_suffixes[k],
+                                                     operation_files[k], QRect(spec_.operation_picture, QSize(45, 38)));
+    equal_sign_ = make_caption(surface, spec_.prefix + "_equal_sign", QStringLiteral("="), number_font,
+                               spec_.equal_sign);
+    set_colours(equal_sign_, colour::black, std::nullopt);
+
+    result_frame_ = frame(spec_.prefix + "_answer_background", spec_.result);
+    result_ = make_placed_label(surface, spec_.result_name, QString(), number_font, QRect(spec_.result, size),
+                                Qt::AlignCenter);
+    result_cover_ = hatch(spec_.prefix + "_answer_cover", spec_.result);
+    if (result_is_number) {
+        result_yellow_ = BoardPicture::make(surface, BoardPicture::Kind::yellow_frame, spec_.prefix + "_answer_yellow",
+                                            QRect(spec_.result - QPoint(2, 1), size + QSize(4, 3)));
+        result_yellow_->hide();
+    } else {
+        set_colours(result_, colour::yellow, colour::magenta);
+    }
+
+    if (!spec_.filled_by_program) {
+        for (std::size_t k = 0; k < buttons_.size(); ++k) {
+            auto* button = make_placed_label(surface, spec_.button_names[k], QString::fromLatin1(operation_captions[k]),
+                                             arial(k == 3 ? 27.75 : 24, true), QRect(spec_.buttons[k], QSize(45, 38)),
+                                             Qt::AlignCenter);
+            set_colours(button, colour::yellow, colour::black);
+            buttons_[k] = button;
+            PressWatcher::watch(button, {[handlers, button] { handlers.operation_pressed(button); },
+                                         handlers.operation_left,
+                                         [handlers, k] { handlers.operation_clicked(static_cast<int>(k)); }});
+        }
+        error_label_ = make_caption(surface, spec_.error_label_name, QString::fromStdString(spec_.error_text),
+                                    arial(12, true), spec_.error_text_place);
+        set_colours(error_label_, colour::red, colour::white);
+        error_button_ = std::make_unique<ImageButton>(surface, spec_.prefix + "_error_image",
+                                                      spec_.prefix + "_error_dark", "continue.svg",
+                                                      QRect(spec_.error_button, QSize(42, 42)), handlers.error_clicked);
+    }
+    draw(StepRow{}, false, false);
+    title_->hide();
+    title_black_->hide();
+}
+
+StepRowView::~StepRowView() = default;
+
+void StepRowView::draw(const StepRow& row, bool busy, bool combat)
+{
+    const auto pointer = [busy](Qt::CursorShape shape) { return busy ? Qt::WaitCursor : shape; };
+    title_->setVisible(row.titled);
+    title_black_->setVisible(row.titled);
+    panel_->setVisible(row.panel_shown);
+    for (std::size_t k = 0; k < slots_.size(); ++k) {
+        Slot& slot = slots_[k];
+        const bool shown = row.slot_shown[k];
+        if (shown)
+            set_number_text(slot.label, row.operands[k], look_.number_points);
+        for (QWidget* part : {static_cast<QWidget*>(slot.frame), static_cast<QWidget*>(slot.label),
+                              static_cast<QWidget*>(slot.cover), slot.cover_area})
+            part->setVisible(shown);
+        slot.cover_area->setCursor(pointer(Qt::ForbiddenCursor));
+    }
+    for (std::size_t k = 0; k < operation_pictures_.size(); ++k)
+        operation_pictures_[k]->setVisible(row.operation && static_cast<std::size_t>(*row.operation) - 1 == k);
+    if (row.result)
+        set_number_text(result_, *row.result, look_.number_points);
+    equal_sign_->setVisible(row.result.has_value());
+    result_->setVisible(row.result.has_value());
+    result_frame_->setVisible(row.result.has_value());
+    if (!result_yellow_)
+        result_cover_->hide();
+
+    if (spec_.filled_by_program)
+        return;
+    for (QLabel* button : buttons_) {
+        if (row.buttons_shown && !buttons_shown_)
+            button->raise();
+        button->setVisible(row.buttons_shown);
+        button->setCursor(pointer(Qt::PointingHandCursor));
+    }
+    buttons_shown_ = row.buttons_shown;
+    if (row.error_shown && !error_shown_) {
+        error_label_->setText(QString::fromStdString(combat ? spec_.combat_error_text : spec_.error_text));
+        error_label_->adjustSize();
+        error_label_->raise();
+        error_button_->raise();
+    }
+    if (row.error_shown != error_shown_)
+        error_button_->hide_dot();
+    error_label_->setVisible(row.error_shown);
+    error_button_->picture()->setVisible(row.error_shown);
+    error_button_->picture()->setCursor(pointer(Qt::PointingHandCursor));
+    error_shown_ = row.error_shown;
+}
+
+void StepRowView::raise_numbers()
+{
+    for (Slot& slot : slots_) {
+        slot.label->raise();
+        slot.cover->raise();
+        slot.cover_area->raise();
+    }
+    for (QSvgWidget* picture : operation_pictures_)
+        picture->raise();
+    equal_sign_->raise();
+    result_->raise();
+    result_cover_->raise();
+}
+
+}  // namespace quorvex
