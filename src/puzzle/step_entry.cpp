@@ -1,6 +1,7 @@
 #include "puzzle/step_entry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quorvex {
 
@@ -171,6 +172,8 @@ std::optional<StepResult> StepEntry::land()
     }
     const StepResult step = complete_step(row.operands[0], row.operation.value_or(Operation::plus), row.operands[1]);
     row.operands = {step.first, step.second};
+    if (step.swapped)
+        std::swap(row.sources[0], row.sources[1]);
     row.result = step.result;
     const int own = result_source(move.row);
     if (own != no_source) {
@@ -189,7 +192,7 @@ void StepEntry::judge(StepVerdict verdict, const std::vector<EnteredStep>& progr
         row_at(judged).error_shown = true;
         return;
     case StepVerdict::accepted:
-        if (judged + 1 < row_count()) {
+        if (judged + 1 < row_count() && !row(judged + 1).filled_by_program) {
             current_row_ = judged + 1;
             row_at(current_row_).titled = true;
         }

@@ -25,8 +25,8 @@ struct NumberSource {
 // One step row: two operand slots, an operation and a result.
 struct StepRow {
     bool filled_by_program = false;
-    std::array<int, 2> sources{no_source, no_source};
-    std::array<int, 2> operands{};  // what the slots show
+    std::array<int, 2> sources{no_source, no_source};  // where each slot's number came from
+    std::array<int, 2> operands{};                    // what the slots show
     std::array<bool, 2> slot_shown{};
     std::optional<Operation> operation;
     std::optional<int> result;  // once the step is complete
