@@ -3,6 +3,7 @@
 // order a screen lists them, and the end of a game announced, not written.
 
 #include "puzzle/three_number_screen.h"
+#include "screen_probe.h"
 #include "test_app.h"
 
 #include <QLabel>
@@ -86,30 +87,6 @@ protected:
         duties.emplace_back(duty, findChild<QWidget*>(QStringLiteral("correct_image"))->isVisible());
     }
 };
-
-QWidget* child(QWidget& screen, const QString& name)
-{
-    auto* found = screen.findChild<QWidget*>(name);
-    if (!found)
-        throw std::logic_error("no element " + name.toStdString());
-    return found;
-}
-
-void click(QWidget& screen, const QString& name)
-{
-    QWidget* element = child(screen, name);
-    QTest::mouseClick(element, Qt::LeftButton, {}, element->rect().center());
-}
-
-bool shown(QWidget& screen, const QString& name)
-{
-    return child(screen, name)->isVisible();
-}
-
-QString text(QWidget& screen, const QString& name)
-{
-    return static_cast<QLabel*>(child(screen, name))->text();
-}
 
 void ticks(TestApp& app, int count)
 {

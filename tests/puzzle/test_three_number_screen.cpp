@@ -2,6 +2,7 @@
 #include "puzzle/three_number_generator.h"
 #include "puzzle/three_number_screen.h"
 #include "records/score_file.h"
+#include "screen_probe.h"
 #include "test_app.h"
 
 #include <QLabel>
@@ -85,40 +86,6 @@ void script_unsolvable_deal(TestApp& app, std::array<int, 3> numbers)
 {
     for (auto [value, n] : deal_draws(app.state.game_number, numbers, std::nullopt, true))
         app.random.push_draw(value, n);
-}
-
-QWidget* child(QWidget& screen, const QString& name)
-{
-    auto* found = screen.findChild<QWidget*>(name);
-    if (!found)
-        throw std::logic_error("no element " + name.toStdString());
-    return found;
-}
-
-void click(QWidget& screen, const QString& name)
-{
-    QWidget* element = child(screen, name);
-    QTest::mouseClick(element, Qt::LeftButton, {}, element->rect().center());
-}
-
-QString text(QWidget& screen, const QString& name)
-{
-    return static_cast<QLabel*>(child(screen, name))->text();
-}
-
-bool shown(QWidget& screen, const QString& name)
-{
-    return child(screen, name)->isVisible();
-}
-
-Qt::CursorShape pointer(QWidget& screen, const QString& name)
-{
-    return child(screen, name)->cursor().shape();
-}
-
-QColor background(QWidget& screen, const QString& name)
-{
-    return child(screen, name)->palette().color(QPalette::Window);
 }
 
 void ticks(TestApp& app, int count)

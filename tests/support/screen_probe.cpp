@@ -43,6 +43,16 @@ QPoint place(QWidget& screen, const QString& name)
     return child(screen, name)->pos();
 }
 
+Qt::CursorShape pointer(QWidget& screen, const QString& name)
+{
+    return child(screen, name)->cursor().shape();
+}
+
+QColor background(QWidget& screen, const QString& name)
+{
+    return child(screen, name)->palette().color(QPalette::Window);
+}
+
 QStringList shown_of(QWidget& screen, const QStringList& names)
 {
     QStringList result;

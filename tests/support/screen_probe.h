@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ void click(QWidget& screen, const QString& name);
 QString text(QWidget& screen, const QString& name);
 bool shown(QWidget& screen, const QString& name);
 QPoint place(QWidget& screen, const QString& name);
+Qt::CursorShape pointer(QWidget& screen, const QString& name);
+QColor background(QWidget& screen, const QString& name);
 // Those of `names` that are shown, in the given order.
 QStringList shown_of(QWidget& screen, const QStringList& names);
 
