@@ -17,20 +17,7 @@ class QWidget;
 
 namespace quorvex {
 
-// The plain cyan of the sign-in, welcome, goodbye and help windows.
-inline const QColor cyan_background(0, 255, 255);
-inline const QColor grey_background(192, 192, 192);
-inline const QColor heading_blue(0, 0, 128);
-// Number squares: blue digits on green, the target yellow on magenta.
-inline const QColor square_green(0, 255, 0);
-inline const QColor digit_blue(0, 0, 255);
-inline const QColor target_magenta(255, 0, 255);
-inline const QColor target_yellow(255, 255, 0);
-
-// The drawing surface of the game screens.
-inline constexpr QSize game_surface_size(632, 425);
-
-// The colours of the game screens.
+// The colours of the screens, each defined once.
 namespace colour {
 inline const QColor cyan(0, 255, 255);
 inline const QColor green(0, 255, 0);
@@ -40,9 +27,23 @@ inline const QColor magenta(255, 0, 255);
 inline const QColor red(255, 0, 0);
 inline const QColor black(0, 0, 0);
 inline const QColor gray(128, 128, 128);
+inline const QColor silver(192, 192, 192);
 inline const QColor white(255, 255, 255);
 inline const QColor navy(0, 0, 128);
 }  // namespace colour
+
+// The plain cyan of the sign-in, welcome, goodbye and help windows.
+inline const QColor& cyan_background = colour::cyan;
+inline const QColor& grey_background = colour::silver;
+inline const QColor& heading_blue = colour::navy;
+// Number squares: blue digits on green, the target yellow on magenta.
+inline const QColor& square_green = colour::green;
+inline const QColor& digit_blue = colour::blue;
+inline const QColor& target_magenta = colour::magenta;
+inline const QColor& target_yellow = colour::yellow;
+
+// The drawing surface of the game screens.
+inline constexpr QSize game_surface_size(632, 425);
 
 QFont arial(double points, bool bold = false, bool italic = false);
 
