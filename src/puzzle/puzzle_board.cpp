@@ -11,7 +11,6 @@
 #include "puzzle/end_boxes.h"
 #include "puzzle/image_button.h"
 #include "puzzle/number_squares.h"
-#include "puzzle/press_watcher.h"
 #include "puzzle/slide.h"
 #include "puzzle/slide_trail.h"
 #include "puzzle/status_bar.h"
@@ -20,10 +19,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QPainter>
 #include <QSvgWidget>
 
-#include <algorithm>
+#include <array>
 
 namespace quorvex {
 
