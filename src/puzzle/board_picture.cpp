@@ -1,5 +1,7 @@
 #include "puzzle/board_picture.h"
 
+#include "app/look.h"
+
 #include <QPainter>
 
 namespace quorvex {
@@ -16,7 +18,7 @@ QColor default_colour(BoardPicture::Kind kind)
     case BoardPicture::Kind::dark_dot:
         return QColor(40, 40, 40);
     case BoardPicture::Kind::yellow_frame:
-        return QColor(255, 255, 0);
+        return colour::yellow;
     case BoardPicture::Kind::panel:
         return QColor(0, 192, 192);
     case BoardPicture::Kind::status_bar:

@@ -2,6 +2,7 @@
 
 #include "app/game_menu_bar.h"
 #include "app/game_state.h"
+#include "app/look.h"
 #include "app/services.h"
 #include "records/game_recorder.h"
 #include "puzzle/three_number_generator.h"
@@ -16,8 +17,8 @@ BoardParameters three_number_board()
 
     StepRowSpec first = step_row_names(0);
     first.title = "First Step";
-    first.title_colour = QColor(255, 0, 0);
-    first.used_colour = QColor(255, 0, 0);
+    first.title_colour = colour::red;
+    first.used_colour = colour::red;
     first.first_number_landed = "Now select plus, minus, times, or divides.";
     first.error_text = "Oops, wrong start.  Click to redo.";
     first.combat_error_text = "Oops, you are wrong. Click to continue";
@@ -33,8 +34,8 @@ BoardParameters three_number_board()
 
     StepRowSpec second = step_row_names(1);
     second.title = "Second Step";
-    second.title_colour = QColor(255, 0, 255);
-    second.used_colour = QColor(255, 0, 255);
+    second.title_colour = colour::magenta;
+    second.used_colour = colour::magenta;
     second.error_text = "Opps, wrong answer.  Click to try again.";
     second.combat_error_text = "Oops, you are wrong. Click to continue";
     second.panel_top = 271;
