@@ -34,6 +34,11 @@ click_window() { # X Y in pixels from the window's top-left corner
   xdotool mousemove $((X + $1)) $((Y + $2)) click 1
 }
 
+click_from_corner() { # X Y in pixels left of and above the window's bottom-right corner
+  game_origin || { play_log "no game window"; return 1; }
+  xdotool mousemove $((X + WIDTH - $1)) $((Y + HEIGHT - $2)) click 1
+}
+
 click_at() { # X Y in play-area pixels
   game_origin || { play_log "no game window"; return 1; }
   xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click 1
@@ -143,5 +148,5 @@ open_puzzle_game() { # PLAYER_NAME
   xdotool type --delay 40 "$1"; xdotool key Return; sleep 1.5
   $PLAY_ON_WELCOME
   click_window 514 312; sleep 1.5                 # welcome: Main Puzzle Games
-  click_window 436 387; sleep 1.5                 # tutorial: Play!!!
+  click_from_corner 65 38; sleep 1.5              # tutorial: Skip
 }
