@@ -116,7 +116,7 @@ QFont font_to_fit(const QFont& font, const QString& text, int width)
     const double smallest_points = std::max(8.0, font.pointSizeF() * 0.6);
     QFont fitted = font;
     while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() > smallest_points)
-        fitted.setPointSizeF(std::max(smallest_points, fitted.pointSizeF() - 1));
+        fitted.setPointSizeF(std::max(smallest_points, fitted.pointSizeF() - 0.25));
     return fitted;
 }
 

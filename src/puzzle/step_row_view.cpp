@@ -73,15 +73,14 @@ StepRowView::StepRowView(QWidget* surface, const StepRowSpec& spec, const Number
     panel_ = BoardPicture::make(surface, BoardPicture::Kind::panel, spec_.prefix + "_panel",
                                 QRect(3, spec_.panel_top, 615, 104));
     panel_->set_colour(QColor(176, 224, 255));
-    const QFont title_font = arial(15.75, true, true);
     const QRect title_place(spec_.title_place, QSize(118, 60));
     const QString title = QString::fromStdString(spec_.title);
+    // One line, as "First Step" has: a longer title takes a slightly smaller size.
+    const QFont title_font = font_to_fit(arial(15.75, true, true), title, title_place.width());
     title_black_ = make_placed_label(surface, spec_.title_black_name, title, title_font, title_place.translated(1, 1),
                                      Qt::AlignLeft | Qt::AlignTop);
-    title_black_->setWordWrap(true);
     set_colours(title_black_, colour::black, std::nullopt);
     title_ = make_placed_label(surface, spec_.title_name, title, title_font, title_place, Qt::AlignLeft | Qt::AlignTop);
-    title_->setWordWrap(true);
     set_colours(title_, spec_.title_colour, std::nullopt);
 
     for (std::size_t k = 0; k < slots_.size(); ++k) {

@@ -211,6 +211,19 @@ constexpr Solution middle_solution{3, '+', 4, 12, '-'};
 class TestThreeNumberScreen : public QObject {
     Q_OBJECT
 private slots:
+    void row_titles_stand_on_one_line()
+    {
+        TestApp app;
+        threeDM& s = open_game(app, 1);
+        for (const char* name : {"step_one_label", "step_one_black_label", "second_step_label", "second_step_black_label"}) {
+            const auto* title = s.findChild<QLabel*>(name);
+            QVERIFY2(title, name);
+            QVERIFY(!title->wordWrap());
+            QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->width(), name);
+        }
+        QCOMPARE(s.findChild<QLabel*>("step_one_label")->font().pointSizeF(), 15.75);
+    }
+
     void load_sets_up_a_fresh_game()
     {
         TestApp app;
