@@ -12,6 +12,19 @@ namespace quorvex {
 
 namespace {
 
+// Room kept free on each side of a line with the player's name.
+constexpr int name_margin = 12;
+
+QFont well_done_font()
+{
+    return arial(24, true, true);
+}
+
+QFont congratulations_font()
+{
+    return arial(15.75, true, true);
+}
+
 BoardPicture* make_box(QWidget* surface, const char* name, const QRect& place)
 {
     auto* box = BoardPicture::make(surface, BoardPicture::Kind::panel, name, place);
@@ -24,7 +37,7 @@ BoardPicture* make_box(QWidget* surface, const char* name, const QRect& place)
 GameOverBox::GameOverBox(QWidget* surface)
     : box_(make_box(surface, "GAME_OVER", QRect(5, 144, 619, 205)))
 {
-    well_done_ = make_placed_label(box_, "advanced_well_done_label", QString(), arial(24, true, true),
+    well_done_ = make_placed_label(box_, "advanced_well_done_label", QString(), well_done_font(),
                                    QRect(0, 28, 619, 50), Qt::AlignCenter);
     set_colours(well_done_, colour::yellow, std::nullopt);
     auto* over_label = make_placed_label(box_, "advanced_game_over_label", QStringLiteral("Game Over "),
@@ -36,13 +49,15 @@ GameOverBox::GameOverBox(QWidget* surface)
 
 void GameOverBox::set_winner(const QString& name)
 {
-    well_done_->setText(QStringLiteral("Well Done, ") + name + QStringLiteral("!!! "));
+    // A long name makes the line smaller, then shorter, never cut at both ends.
+    set_name_text(well_done_, well_done_font(), QStringLiteral("Well Done, "), name, QStringLiteral("!!! "),
+                  well_done_->width() - 2 * name_margin);
 }
 
 BonusScreen::BonusScreen(QWidget* surface)
     : screen_(make_box(surface, "hint_bonus_screen", QRect(-1, 140, 633, 154)))
 {
-    congratulations_ = make_placed_label(screen_, "congratulations_label", QString(), arial(15.75, true, true),
+    congratulations_ = make_placed_label(screen_, "congratulations_label", QString(), congratulations_font(),
                                          QRect(0, 6, 633, 26), Qt::AlignCenter);
     set_colours(congratulations_, colour::yellow, std::nullopt);
     auto* because = make_placed_label(screen_, "bonus_reason_label",
@@ -81,7 +96,8 @@ BonusScreen::BonusScreen(QWidget* surface)
 
 void BonusScreen::set_player(const QString& name)
 {
-    congratulations_->setText(QStringLiteral("Congratulations, ") + name + QStringLiteral("!!!"));
+    set_name_text(congratulations_, congratulations_font(), QStringLiteral("Congratulations, "), name,
+                  QStringLiteral("!!!"), congratulations_->width() - 2 * name_margin);
 }
 
 void BonusScreen::set_figures(int score, int bonus)

@@ -14,17 +14,6 @@ Q_DECLARE_METATYPE(quorvex::ScreenId)
 
 namespace {
 
-// With QUORVEX_SHOTS set to a folder, every screen checked is saved there.
-void save_shot(QWidget& screen)
-{
-    const QString folder = qEnvironmentVariable("QUORVEX_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QString name = QString::fromUtf8(QTest::currentDataTag());
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
-    screen.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 // A history that fills every panel of the score summary and ends with a
 // promotion, for every game a screen may show.
 std::string history_of(const std::string& player)
@@ -83,7 +72,7 @@ private slots:
         QVERIFY(std::abs(frame.center().x() - area.center().x()) <= 1);
         QVERIFY(std::abs(frame.center().y() - area.center().y()) <= 1);
 
-        save_shot(screen);
+        save_shot(screen, QString::fromUtf8(QTest::currentDataTag()));
         screen.grab();
         const QStringList unfitting = unfitting_parts(screen);
         QVERIFY2(unfitting.isEmpty(), qPrintable(unfitting.join(QLatin1Char('\n'))));

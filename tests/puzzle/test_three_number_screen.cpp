@@ -1,3 +1,4 @@
+#include "fit_check.h"
 #include "puzzle/slide_trail.h"
 #include "puzzle/three_number_generator.h"
 #include "puzzle/three_number_screen.h"
@@ -1023,6 +1024,37 @@ private slots:
         QCOMPARE(app.sound.played.back(), Cue::cheer);
         app.time.advance(80 * 100);
         QVERIFY(!shown(s, "GAME_OVER"));
+    }
+
+    void a_long_name_fits_the_end_of_a_game()
+    {
+        TestApp app;
+        make_time_trial(app, 150);
+        app.state.hint_delay_seconds = 1000;
+        threeDM& s = open_game(app, 1);
+        app.state.player_full_name = "Maximilian-Alexander-Konstantin Papadopoulos";
+        app.state.player_name = "Maximilian-Alexander-Konstantin";
+        s.close_by_program();
+        app.navigator.open(ScreenId::three_number);
+        for (double seconds : {95.0, 10.0, 10.0, 10.0, 10.0, 10.6, 10.6}) {
+            script_deal(app, easy_numbers, easy_target);
+            const long long live = deal(app, s);
+            solve(app, s, easy_solution, live, seconds);
+            if (app.state.problem_number == 1)
+                save_shot(s, QStringLiteral("three_number_solved"));
+        }
+        auto fits = [&s](const char* box, const char* line, const QString& before, const QString& after) {
+            QVERIFY(shown(s, box));
+            const QString said = text(s, line);
+            QVERIFY2(said.startsWith(before + "Maximilian") && said.endsWith(after), qPrintable(said));
+            const QStringList unfitting = unfitting_parts(s);
+            QVERIFY2(unfitting.isEmpty(), qPrintable(unfitting.join(QLatin1Char('\n'))));
+        };
+        fits("hint_bonus_screen", "congratulations_label", "Congratulations, ", "!!!");
+        save_shot(s, QStringLiteral("three_number_bonus_long_name"));
+        app.time.advance(100 * 100);
+        fits("GAME_OVER", "advanced_well_done_label", "Well Done, ", "!!! ");
+        save_shot(s, QStringLiteral("three_number_game_over_long_name"));
     }
 
     void a_time_trial_with_a_hint_has_no_bonus()

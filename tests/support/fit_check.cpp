@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QSvgWidget>
 #include <QTextDocument>
@@ -108,6 +109,15 @@ QStringList unfitting_parts(QWidget& window)
         check_in_view(*label, QStyle::alignedRect(label->layoutDirection(), label->alignment(), needs, room), what);
     }
     return found;
+}
+
+void save_shot(QWidget& window, QString name)
+{
+    const QString folder = qEnvironmentVariable("QUORVEX_SHOTS");
+    if (folder.isEmpty())
+        return;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+    window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 }  // namespace quorvex::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -12,5 +13,9 @@ namespace quorvex::testing {
 // wrapping), and a text or picture that its window or panel cuts off. Only
 // what the player can see counts. Lay the window out first (show or grab it).
 QStringList unfitting_parts(QWidget& window);
+
+// With QUORVEX_SHOTS set to a folder, saves a picture of `window` there
+// under `name`, to look at what a test saw.
+void save_shot(QWidget& window, QString name);
 
 }  // namespace quorvex::testing
