@@ -320,14 +320,7 @@ void PuzzleBoard::load()
     else if (!s.time_trial_mode)
         s.ten_problem_mode = true;
 
-    if (!s.time_trial_tried && s.games_played_count == 3) {
-        services().dialogs.information(
-            QStringLiteral("Try the time-trial game."),
-            QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that game more "
-                           "exciting than the ten-problem game.  To play the time trial game, go to 'Options' on "
-                           "the menu bar."));
-        s.games_played_count += 1;
-    }
+    suggest_time_trial(s, services().dialogs);
 
     const QString player = qs(s.player_name);
     bonus_screen_->set_player(player);

@@ -26,4 +26,16 @@ bool record_finished_game(GameState& state, Services& services, const FinishedGa
     return false;
 }
 
+void suggest_time_trial(GameState& state, Dialogs& dialogs)
+{
+    if (state.time_trial_tried || state.games_played_count != 3)
+        return;
+    dialogs.information(
+        QStringLiteral("Try the time-trial game."),
+        QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that game more "
+                       "exciting than the ten-problem game.  To play the time trial game, go to 'Options' on "
+                       "the menu bar."));
+    state.games_played_count += 1;
+}
+
 }  // namespace quorvex

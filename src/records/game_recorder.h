@@ -2,6 +2,7 @@
 
 namespace quorvex {
 
+class Dialogs;
 struct GameState;
 struct Services;
 
@@ -18,5 +19,9 @@ struct FinishedGame {
 // game_score is always set; games_played_count goes up only when the record
 // was written, and the player is told when it was not. True when written.
 bool record_finished_game(GameState& state, Services& services, const FinishedGame& game);
+
+// A player about to start a fourth game who has never played a time trial is
+// told of it. The count moves on, so the game screens suggest it only once.
+void suggest_time_trial(GameState& state, Dialogs& dialogs);
 
 }  // namespace quorvex

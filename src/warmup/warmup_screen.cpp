@@ -233,14 +233,7 @@ void Multiple_Choice_form::load()
 {
     Screen::load();
     GameState& s = state();
-    if (!s.time_trial_tried && s.games_played_count == 3) {
-        services().dialogs.information(
-            QStringLiteral("Try the time-trial game."),
-            QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that game more "
-                           "exciting than the ten-problem game.  To play the time trial game, go to 'Options' on "
-                           "the menu bar."));
-        s.games_played_count += 1;
-    }
+    suggest_time_trial(s, services().dialogs);
 
     for (QLabel* label : {total_game_score_label_, average_score_label_, score_label_, Problem_number_label_})
         label->hide();
