@@ -13,6 +13,7 @@
 #include "puzzle/number_squares.h"
 #include "puzzle/slide.h"
 #include "puzzle/slide_trail.h"
+#include "puzzle/start_button.h"
 #include "puzzle/status_bar.h"
 #include "puzzle/timed_overlay.h"
 
@@ -122,15 +123,7 @@ void PuzzleBoard::build_start_and_erase()
 {
     const QRect panel(0, 0, 83, 102);
     const QRect button(18, 52, 42, 42);
-    auto* start_panel = BoardPicture::make(surface_, BoardPicture::Kind::panel, "start_background_panel", panel);
-    start_panel->set_colour(QColor(255, 64, 0));
-    start_label_ = make_placed_label(surface_, "start_label", QStringLiteral("start"), arial(24, true, true),
-                                     QRect(-5, 1, 93, 46), Qt::AlignCenter);
-    start_label_->setWordWrap(true);
-    set_colours(start_label_, colour::black, std::nullopt);
-    start_button_ = std::make_unique<ImageButton>(surface_, "start_image", "start_dark", "start.svg", button,
-                                                  [this] { click_start(); });
-    start_parts_ = {start_panel, start_label_, start_button_->picture()};
+    start_ = std::make_unique<StartButton>(surface_, button, [this] { click_start(); });
 
     // The erase button takes the start button's place, its caption 10 px right.
     auto* erase_panel = BoardPicture::make(surface_, BoardPicture::Kind::panel, "erase_background_image", panel);
@@ -271,21 +264,6 @@ void PuzzleBoard::set_erase_shown(bool shown)
     erase_button_->hide_dot();
 }
 
-void PuzzleBoard::set_start_shown(bool shown)
-{
-    start_shown_ = shown;
-    set_all_visible(start_parts_, shown);
-    start_button_->hide_dot();
-}
-
-void PuzzleBoard::set_start_caption(const QString& caption)
-{
-    start_caption_ = caption;
-    start_label_->setText(caption);
-    // 24-point for "start", 12-point for anything else.
-    start_label_->setFont(arial(caption == QStringLiteral("start") ? 24 : 12, true, true));
-}
-
 // Draws what step entry says, and every pointer.
 void PuzzleBoard::redraw()
 {
@@ -299,7 +277,7 @@ void PuzzleBoard::redraw()
         rows_[static_cast<std::size_t>(r)]->draw(entry_.row(r), hourglass, combat());
     if (entry_.erase_offered() != erase_shown_)
         set_erase_shown(entry_.erase_offered());
-    start_button_->picture()->setCursor(pointer(hourglass, true));
+    start_->picture()->setCursor(pointer(hourglass, true));
     erase_button_->picture()->setCursor(pointer(hourglass, true));
     for (const auto& hint : hints_)
         hint->set_pointer(pointer(hourglass, true));
@@ -364,8 +342,7 @@ void PuzzleBoard::load()
     correct_->hide();
     game_over_->hide();
     bonus_->hide();
-    set_start_caption(QStringLiteral("start"));
-    set_start_shown(true);
+    start_->show(QStringLiteral("start"));
     surface_->clear_trail();  // a game left while a number slid
     redraw();
 
@@ -386,17 +363,15 @@ void PuzzleBoard::closeEvent(QCloseEvent* event)
 
 void PuzzleBoard::click_start()
 {
-    if (!start_shown_)
-        return;
     for (const auto& hint : hints_)
         hint->set_text_shown(false);
     cue(Cue::musica);
-    if (start_caption_ == QStringLiteral("Play Again")) {
+    if (start_->caption() == QStringLiteral("Play Again")) {
         load();  // a new combat game, whose first problem is dealt at once
         begin_problem();
         return;
     }
-    if (start_caption_ == QStringLiteral("show scores")) {
+    if (start_->caption() == QStringLiteral("show scores")) {
         close_by_program();
         navigator().open(ScreenId::scores);
         return;
@@ -425,7 +400,7 @@ void PuzzleBoard::begin_problem()
         set_status(status_->Problem_number_label, combat() ? combat_problem_number_text(s.problem_number)
                                                    : problem_number_text(s.problem_number,
                                                                          parameters_.scoring.problems_per_game));
-    set_start_shown(false);
+    start_->hide();
     if (!combat())
         set_status(status_->time_bonus, opening_time_bonus_text());
 
@@ -456,7 +431,7 @@ void PuzzleBoard::run(TickDuty duty)
 {
     switch (duty) {
     case TickDuty::start_blink:
-        blink_start_caption();
+        start_->blink(parameters_.blink_cycle, parameters_.blink_yellow_at);
         break;
     case TickDuty::hint_offers:
         offer_hints();
@@ -483,17 +458,6 @@ void PuzzleBoard::run(TickDuty duty)
         run_screen_duty(duty);
         break;
     }
-}
-
-void PuzzleBoard::blink_start_caption()
-{
-    if (!start_shown_)
-        return;
-    ++blink_ticks_;
-    if (blink_ticks_ % parameters_.blink_cycle == 0)
-        set_colours(start_label_, colour::black, std::nullopt);
-    else if (blink_ticks_ % parameters_.blink_cycle == parameters_.blink_yellow_at)
-        set_colours(start_label_, colour::yellow, std::nullopt);
 }
 
 void PuzzleBoard::show_time_left()
@@ -828,8 +792,7 @@ void PuzzleBoard::finish_problem(bool by_unsolvable)
         end_game();
         return;
     }
-    set_start_caption(by_unsolvable ? QStringLiteral("Next Problem") : QStringLiteral("Next Problem "));
-    set_start_shown(true);
+    start_->show(by_unsolvable ? QStringLiteral("Next Problem") : QStringLiteral("Next Problem "));
     correct_->show();
     cue(praise_cues()[static_cast<std::size_t>(quorvex::draw(services().random, 6) - 1)]);
     hide_instruction();
@@ -839,16 +802,14 @@ void PuzzleBoard::end_game()
 {
     GameState& s = state();
     if (combat()) {
-        set_start_caption(QStringLiteral("Play Again"));
+        start_->show(QStringLiteral("Play Again"));
         show_instruction("Click on the Play Again button to start another game.", false);
-        set_start_shown(true);
         cue(Cue::cheer);
         game_over_box_->set_winner(qs(combat_winner(p_score_, q_score_)));
         game_over_->show();
         return;  // combat keeps no record
     }
-    set_start_caption(QStringLiteral("show scores"));
-    set_start_shown(true);
+    start_->show(QStringLiteral("show scores"));
     hide_instruction();
     if (s.time_trial_mode && !hint_used_in_game_) {
         show_bonus_screen();

@@ -30,6 +30,7 @@ class ImageButton;
 class NumberSquares;
 class Slide;
 class SlideTrail;
+class StartButton;
 struct StatusBar;
 class TimedOverlay;
 
@@ -178,7 +179,6 @@ private:
 
     // Ticks.
     void run(TickDuty duty);
-    void blink_start_caption();
     void offer_hints();
     void update_score_texts();
     void deal_tick();
@@ -210,8 +210,6 @@ private:
     void set_unsolvable_shown(bool shown);
     void show_unsolvable_on_its_levels();
     void set_erase_shown(bool shown);
-    void set_start_shown(bool shown);
-    void set_start_caption(const QString& caption);
     void show_instruction(const std::string& text, bool warning, int left = 123);
     void hide_instruction();
 
@@ -235,12 +233,9 @@ private:
     ProblemScore score_;
 
     // What shows, and what may be clicked.
-    bool start_shown_ = false;
-    QString start_caption_;
     bool erase_shown_ = false;
     bool unsolvable_shown_ = false;
     bool unsolvable_clickable_ = true;
-    int blink_ticks_ = 0;
 
     // Controls.
     SlideTrail* surface_ = nullptr;
@@ -253,9 +248,7 @@ private:
     BoardPicture* operation_yellow_ = nullptr;
     QLabel* instruction_label_ = nullptr;
 
-    std::vector<QWidget*> start_parts_;
-    QLabel* start_label_ = nullptr;
-    std::unique_ptr<ImageButton> start_button_;
+    std::unique_ptr<StartButton> start_;
     std::vector<QWidget*> erase_parts_;
     std::unique_ptr<ImageButton> erase_button_;
     std::vector<QWidget*> unsolvable_parts_;

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace quorvex {
 
-// The status bar along the bottom of a puzzle screen.
+// The status bar along the bottom of a game screen.
 struct StatusBar {
     explicit StatusBar(QWidget* surface);
 

@@ -9,6 +9,8 @@
 #include "puzzle/board_picture.h"
 #include "puzzle/press_watcher.h"
 #include "puzzle/scoring.h"
+#include "puzzle/start_button.h"
+#include "puzzle/status_bar.h"
 #include "records/game_recorder.h"
 #include "warmup/chalk_board.h"
 #include "warmup/choice_board.h"
@@ -34,13 +36,14 @@ constexpr double squares_stay_seconds = 0.5;  // before any square may leave the
 constexpr int restore_ticks = 30;             // 3 s of Timer2
 constexpr int cheer_tick = 10;
 constexpr int game_over_ticks = 80;
+constexpr int blink_cycle = 8;
+constexpr int blink_yellow_at = 5;
 constexpr int instruction_top = 106;
 
 const TimeBonusRule bonus_rule{22, 1.25};
 const ScoringParameters ten_problems{};
 
 const QColor yellow(255, 255, 0);
-const QColor black(0, 0, 0);
 
 const warmup::ChoiceLayout board_layout{
     {QPoint(165, 31), QPoint(350, 31), QPoint(78, 143), QPoint(180, 143), QPoint(282, 143), QPoint(384, 143),
@@ -121,12 +124,13 @@ void Multiple_Choice_form::build()
     surface_ = make_surface(this, cyan_background, surface_width, surface_height);
     menu_bar_ = new GameMenuBar(*this, context(), MenuHost::warmup);
 
-    build_status_bar(surface_);
+    status_ = std::make_unique<StatusBar>(surface_);
     chalk_board_ = new warmup::ChalkBoard(surface_);
     chalk_board_->hide();
     build_bottle(surface_);
     board_ = std::make_unique<ChoiceBoard>(surface_, board_layout);
-    build_start_button(surface_);
+    start_ = std::make_unique<StartButton>(surface_, QRect(20, 54, 42, 42), [this] { click_start(); });
+    start_->picture()->setCursor(Qt::PointingHandCursor);
 
     instruction_label_ = make_label(surface_, "instruction_label", QString(), arial(12, true));
     instruction_label_->setWordWrap(false);
@@ -159,54 +163,6 @@ void Multiple_Choice_form::build()
         PressWatcher::watch(board_->sign(operation), {nullptr, nullptr, [this] { click_sign(); }});
 }
 
-void Multiple_Choice_form::build_start_button(QWidget* surface)
-{
-    start_background_panel_ = new BoardPicture(BoardPicture::Kind::panel, surface);
-    start_background_panel_->setObjectName(QStringLiteral("start_background_panel"));
-    start_background_panel_->setGeometry(0, 0, 83, 102);
-    start_background_panel_->set_colour(QColor(255, 64, 0));
-    start_label_ = make_label(surface, "start_label", QStringLiteral("start"), arial(24, true, true));
-    start_label_->setAlignment(Qt::AlignCenter);
-    start_label_->setGeometry(-5, 1, 93, 46);
-    start_image_ = new QSvgWidget(QStringLiteral(":/pictures/start.svg"), surface);
-    start_image_->setObjectName(QStringLiteral("start_image"));
-    start_image_->setGeometry(20, 54, 42, 42);
-    start_image_->setCursor(Qt::PointingHandCursor);
-    start_dark_ = new BoardPicture(BoardPicture::Kind::dark_dot, surface);
-    start_dark_->setObjectName(QStringLiteral("start_dark"));
-    start_dark_->setGeometry(QRect(start_image_->geometry().center() - QPoint(7, 7), QSize(15, 15)));
-    start_dark_->hide();
-    PressWatcher::watch(start_image_, {[this] {
-                                           if (start_shown_)
-                                               start_dark_->show();
-                                       },
-                                       [this] { start_dark_->hide(); }, [this] { click_start(); }});
-}
-
-void Multiple_Choice_form::build_status_bar(QWidget* surface)
-{
-    auto* bar = new BoardPicture(BoardPicture::Kind::status_bar, surface);
-    bar->setObjectName(QStringLiteral("status_bar_image"));
-    bar->setGeometry(-5, 402, 646, 27);
-    struct Field {
-        QLabel** label;
-        const char* name;
-        int left;
-    };
-    const std::array<Field, 6> fields{{{&game_level_label_, "game_level_label", 3},
-                                       {&Problem_number_label_, "Problem_number_label", 66},
-                                       {&average_score_label_, "average_score_label", 187},
-                                       {&time_bonus_, "time_bonus", 331},
-                                       {&score_label_, "score_label", 441},
-                                       {&total_game_score_label_, "total_game_score_label", 524}}};
-    for (const Field& field : fields) {
-        QLabel* label = make_label(surface, field.name, QString(), arial(9.75, true));
-        label->setWordWrap(false);
-        label->move(field.left, 406);
-        *field.label = label;
-    }
-}
-
 void Multiple_Choice_form::build_bottle(QWidget* surface)
 {
     bottle_image_ = new QSvgWidget(QStringLiteral(":/pictures/warmup_bottle.svg"), surface);
@@ -235,7 +191,8 @@ void Multiple_Choice_form::load()
     GameState& s = state();
     suggest_time_trial(s, services().dialogs);
 
-    for (QLabel* label : {total_game_score_label_, average_score_label_, score_label_, Problem_number_label_})
+    for (QLabel* label : {status_->total_game_score_label, status_->average_score_label, status_->score_label,
+                          status_->Problem_number_label})
         label->hide();
     total_score_ = 0;
     s.time_trial_seconds = 60;
@@ -252,7 +209,7 @@ void Multiple_Choice_form::load()
 
     setWindowTitle(QStringLiteral("Quorvex / ") + game_title(s.game_number) + QStringLiteral(" / ") + player +
                    QStringLiteral(" Playing"));
-    set_status(game_level_label_, level_text(std::max(s.game_number + 3, 1)));
+    set_status(status_->game_level_label, level_text(std::max(s.game_number + 3, 1)));
 
     // Nothing of a game left on the board: a game abandoned mid-deal, or the
     // last game's end, when the screen was closed.
@@ -272,7 +229,7 @@ void Multiple_Choice_form::load()
     square_yellow_->hide();
     instruction_label_->hide();
     surface_->unsetCursor();
-    set_start_shown(true, QStringLiteral("start"));
+    start_->show(QStringLiteral("start"));
 
     Timer1_->start();
     Timer2_->start();
@@ -315,26 +272,6 @@ void Multiple_Choice_form::show_instruction(const QString& text, bool warning)
     instruction_label_->show();
 }
 
-void Multiple_Choice_form::set_status(QLabel* label, const std::string& text)
-{
-    label->setText(qs(text));
-    label->adjustSize();
-}
-
-void Multiple_Choice_form::set_start_shown(bool shown, const QString& caption)
-{
-    start_shown_ = shown;
-    if (!caption.isEmpty()) {
-        start_caption_ = caption;
-        start_label_->setText(caption);
-        start_label_->setFont(caption == QStringLiteral("start") ? arial(24, true, true) : arial(12, true, true));
-    }
-    for (QWidget* part : std::initializer_list<QWidget*>{start_background_panel_, start_label_, start_image_})
-        part->setVisible(shown);
-    if (!shown)
-        start_dark_->hide();
-}
-
 void Multiple_Choice_form::set_choices_ready(bool ready)
 {
     choices_ready_ = ready;
@@ -358,9 +295,6 @@ void Multiple_Choice_form::show_correct()
 
 void Multiple_Choice_form::click_start()
 {
-    start_dark_->hide();
-    if (!start_shown_)
-        return;
     if (game_over())
         open_score_summary();
     else
@@ -371,7 +305,7 @@ void Multiple_Choice_form::open_score_summary()
 {
     cue(Cue::musica);
     if (state().time_trial_mode)
-        set_status(Problem_number_label_, time_left_text(0));
+        set_status(status_->Problem_number_label, time_left_text(0));
     close_by_program();
     // A summary still open from an earlier game is loaded afresh.
     if (Screen* summary = navigator().find(ScreenId::scores); summary && summary->isVisible())
@@ -391,18 +325,19 @@ void Multiple_Choice_form::begin_problem()
 
     ++problem_count_;
     if (!s.time_trial_mode) {
-        set_status(Problem_number_label_, problem_number_text(problem_count_, ten_problems.problems_per_game));
-        Problem_number_label_->show();
+        set_status(status_->Problem_number_label,
+                   problem_number_text(problem_count_, ten_problems.problems_per_game));
+        status_->Problem_number_label->show();
     } else if (problem_count_ == 1) {
-        set_status(Problem_number_label_, {});
+        set_status(status_->Problem_number_label, {});
     }
 
     set_choices_ready(false);
     correct_image_->hide();
     if (kind() == Kind::basic)
         board_->place_signs_at_centre();
-    set_start_shown(false);
-    set_status(time_bonus_, opening_time_bonus_text());
+    start_->hide();
+    set_status(status_->time_bonus, opening_time_bonus_text());
     show_instruction(solve_instruction(s.game_number));
 
     surface_->setCursor(Qt::WaitCursor);
@@ -506,7 +441,7 @@ void Multiple_Choice_form::finish_deal()
     warmup::paint_square(board_->answer(), yellow, QColor(255, 0, 255));
     problem_start_ = services().clock.seconds();
     active_ = true;
-    for (QLabel* label : {score_label_, time_bonus_, average_score_label_})
+    for (QLabel* label : {status_->score_label, status_->time_bonus, status_->average_score_label})
         label->show();
 }
 
@@ -529,9 +464,9 @@ void Multiple_Choice_form::show_time_left()
     const GameState& s = state();
     if (!active_ || !s.time_trial_mode)
         return;
-    set_status(Problem_number_label_, time_left_text(time_left(s.time_trial_seconds, time_used_,
+    set_status(status_->Problem_number_label, time_left_text(time_left(s.time_trial_seconds, time_used_,
                                                                 services().clock.seconds() - problem_start_)));
-    Problem_number_label_->show();
+    status_->Problem_number_label->show();
 }
 
 void Multiple_Choice_form::update_time_bonus()
@@ -542,8 +477,8 @@ void Multiple_Choice_form::update_time_bonus()
     if (!bonus)
         return;
     shown_score_ = 100 + *bonus;
-    set_status(time_bonus_, time_bonus_text(*bonus));
-    set_status(score_label_, score_text(shown_score_));
+    set_status(status_->time_bonus, time_bonus_text(*bonus));
+    set_status(status_->score_label, score_text(shown_score_));
 }
 
 void Multiple_Choice_form::complete_problem()
@@ -554,18 +489,19 @@ void Multiple_Choice_form::complete_problem()
     active_ = false;
     time_used_ += static_cast<int>(whole_part(services().clock.seconds() - problem_start_));
     total_score_ += shown_score_;
-    set_status(average_score_label_, s.time_trial_mode ? std::string() : average_score_text(total_score_, problem_count_));
-    set_status(total_game_score_label_, total_score_text(total_score_));
+    set_status(status_->average_score_label,
+               s.time_trial_mode ? std::string() : average_score_text(total_score_, problem_count_));
+    set_status(status_->total_game_score_label, total_score_text(total_score_));
     if (game_over())
         end_game();
     else
-        set_start_shown(true, QStringLiteral("Next Problem"));
+        start_->show(QStringLiteral("Next Problem"));
 }
 
 void Multiple_Choice_form::end_game()
 {
     const GameState& s = state();
-    set_start_shown(true, QStringLiteral("show scores"));
+    start_->show(QStringLiteral("show scores"));
     show_instruction(QStringLiteral("Now click on the show scores button to see your results."));
     chalk_board_->show();
     chalk_board_->set_game_over_shown(true);
@@ -578,13 +514,7 @@ void Multiple_Choice_form::end_game()
 
 void Multiple_Choice_form::on_Timer2()
 {
-    if (start_shown_) {
-        ++blink_ticks_;
-        if (blink_ticks_ % 8 == 0)
-            set_text_colour(start_label_, black);
-        else if (blink_ticks_ % 8 == 5)
-            set_text_colour(start_label_, yellow);
-    }
+    start_->blink(blink_cycle, blink_yellow_at);
 
     if (restore_ticks_ > 0 && --restore_ticks_ == 0)
         restore_open_signs();
@@ -651,8 +581,8 @@ void Multiple_Choice_form::wrong_choice(int i)
 {
     problem_score_ = halve_points(problem_score_);
     shown_score_ = problem_score_;
-    set_status(time_bonus_, forfeited_time_bonus_text());
-    set_status(score_label_, score_text(problem_score_));
+    set_status(status_->time_bonus, forfeited_time_bonus_text());
+    set_status(status_->score_label, score_text(problem_score_));
     error_made_ = true;
     cue(Cue::m_error);
     board_->show_cross(i);
@@ -660,7 +590,7 @@ void Multiple_Choice_form::wrong_choice(int i)
 
 void Multiple_Choice_form::right_choice(int i)
 {
-    total_game_score_label_->show();
+    status_->total_game_score_label->show();
     solved_ = true;
     show_correct();
     for (int choice = ChoiceBoard::first_choice; choice < ChoiceBoard::square_count; ++choice)
@@ -696,7 +626,7 @@ void Multiple_Choice_form::advanced_find(int i)
     }
     solved_ = true;
     restore_ticks_ = 0;  // the finished problem keeps its last sign
-    total_game_score_label_->show();
+    status_->total_game_score_label->show();
     show_correct();
     cue(praise_cues()[static_cast<std::size_t>(draw(services().random, 6) - 1)]);
     for (int choice = ChoiceBoard::first_choice; choice < ChoiceBoard::square_count; ++choice)

@@ -18,6 +18,8 @@ namespace quorvex {
 
 class BoardPicture;
 class GameMenuBar;
+class StartButton;
+struct StatusBar;
 
 namespace warmup {
 class ChalkBoard;
@@ -56,8 +58,6 @@ protected:
 
 private:
     void build();
-    void build_start_button(QWidget* surface);
-    void build_status_bar(QWidget* surface);
     void build_bottle(QWidget* surface);
 
     warmup::Kind kind() const;
@@ -91,8 +91,6 @@ private:
     void advanced_find(int i);
 
     void show_instruction(const QString& text, bool warning = false);
-    void set_status(QLabel* label, const std::string& text);
-    void set_start_shown(bool shown, const QString& caption = {});
     void set_choices_ready(bool ready);
     void show_correct();
 
@@ -118,7 +116,6 @@ private:
     std::array<bool, 4> operation_found_{};  // plus, minus, times, divide
 
     // Timer2 counters.
-    int blink_ticks_ = 0;
     int restore_ticks_ = 0;  // counts down to the advanced restore; 0 when none waits
     bool game_over_shown_ = false;
     int game_over_ticks_ = 0;
@@ -137,20 +134,8 @@ private:
     QLabel* instruction_label_ = nullptr;
     QSvgWidget* bottle_image_ = nullptr;
     std::array<QLabel*, warmup::BottleMotion::square_count> initial_squares_{};
-
-    BoardPicture* start_background_panel_ = nullptr;
-    QLabel* start_label_ = nullptr;
-    QSvgWidget* start_image_ = nullptr;
-    BoardPicture* start_dark_ = nullptr;
-    bool start_shown_ = false;
-    QString start_caption_;
-
-    QLabel* game_level_label_ = nullptr;
-    QLabel* Problem_number_label_ = nullptr;
-    QLabel* average_score_label_ = nullptr;
-    QLabel* time_bonus_ = nullptr;
-    QLabel* score_label_ = nullptr;
-    QLabel* total_game_score_label_ = nullptr;
+    std::unique_ptr<StartButton> start_;
+    std::unique_ptr<StatusBar> status_;
 };
 
 }  // namespace quorvex
