@@ -4,7 +4,6 @@
 #include "app/look.h"
 #include "app/navigator.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 namespace quorvex {
@@ -19,12 +18,6 @@ QWidget* cyan_window(QMainWindow* window, const char* object_name)
     window->setObjectName(QString::fromUtf8(object_name));
     QWidget* surface = make_surface(window, cyan_background, window_width, window_height);
     return surface;
-}
-
-QString puzzle_game_title(MenuHost host)
-{
-    return host == MenuHost::four_number ? QStringLiteral("Four-Number Puzzle Game")
-                                         : QStringLiteral("Five-Number Puzzle Game");
 }
 
 }  // namespace
@@ -46,36 +39,19 @@ void interim_game_screen::load()
 {
     Screen::load();
     GameState& s = state();
-    // Only the four-number game has a combat mode of its own.
-    const bool combat = s.combat_mode && host_ == MenuHost::four_number;
-    if (combat)
-        s.hint_delay_seconds = no_hint_delay;
-    else if (!s.time_trial_mode)
+    if (!s.time_trial_mode)
         s.ten_problem_mode = true;
-    const int first_level = host_ == MenuHost::four_number ? 5 : 9;
-    const QString game = puzzle_game_title(host_) + QStringLiteral(", Level %1").arg(s.game_number - first_level + 1);
-    if (host_ != MenuHost::four_number)
-        s.score_summary_shown = false;
-    const QString mode = combat              ? QStringLiteral("Combat !  Two Player Game")
-                         : s.time_trial_mode ? QStringLiteral("Time Trial Game (%1 seconds)").arg(s.time_trial_seconds)
-                                             : QStringLiteral("Ten Problem Game");
+    s.score_summary_shown = false;
+    const QString title = QStringLiteral("Five-Number Puzzle Game");
+    const QString game = title + QStringLiteral(", Level %1").arg(s.game_number - 8);
+    const QString mode = s.time_trial_mode ? QStringLiteral("Time Trial Game (%1 seconds)").arg(s.time_trial_seconds)
+                                           : QStringLiteral("Ten Problem Game");
     game_label_->setText(game + QStringLiteral("\n") + mode +
                          QStringLiteral("\n\nThis game is not ready yet.  Pick the three-number puzzle game from "
                                         "the Game menu to play now."));
-    setWindowTitle(QStringLiteral("Quorvex / ") + puzzle_game_title(host_) + QStringLiteral(" / ") +
+    setWindowTitle(QStringLiteral("Quorvex / ") + title + QStringLiteral(" / ") +
                    QString::fromStdString(s.player_name) + QStringLiteral(" Playing"));
     menu_bar_->sync_with_state();
-}
-
-void interim_game_screen::close_box(QCloseEvent* event)
-{
-    // The four-number screen's close box ends the program without a question.
-    if (host_ == MenuHost::four_number) {
-        event->accept();
-        navigator().end_program();
-        return;
-    }
-    Screen::close_box(event);
 }
 
 }  // namespace quorvex

@@ -10,17 +10,14 @@ namespace quorvex {
 // Stand-ins for the screens that are still being built: each keeps its title
 // and every route through it, so the whole program can be walked today.
 
-// The four- and five-number screens: the shared menu bar and a line naming
-// the game and level.
+// The five-number screen: the shared menu bar and a line naming the game and
+// level.
 class interim_game_screen final : public Screen {
     Q_OBJECT
 public:
     interim_game_screen(AppContext& context, MenuHost host);
 
     void load() override;
-
-protected:
-    void close_box(QCloseEvent* event) override;
 
 private:
     MenuHost host_;

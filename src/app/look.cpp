@@ -69,11 +69,11 @@ QSvgWidget* make_picture_widget(QWidget* parent, const std::string& object_name,
     return picture;
 }
 
-void set_number_text(QLabel* label, int value, double points)
+void set_number_text(QLabel* label, int value, double points, int margin)
 {
     const QString text = QString::number(value);
     QFont font = arial(points, true);
-    while (font.pointSizeF() > 12 && QFontMetrics(font).horizontalAdvance(text) > label->width() - 2)
+    while (font.pointSizeF() > 12 && QFontMetrics(font).horizontalAdvance(text) > label->width() - margin)
         font.setPointSizeF(font.pointSizeF() - 3);
     label->setFont(font);
     label->setText(text);

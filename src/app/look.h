@@ -74,8 +74,9 @@ QLabel* make_caption(QWidget* parent, const std::string& object_name, const QStr
 QSvgWidget* make_picture_widget(QWidget* parent, const std::string& object_name, const char* file,
                                 const QRect& place);
 
-// A number in large digits, smaller when a long number would not fit the label.
-void set_number_text(QLabel* label, int value, double points);
+// A number in large digits, smaller when a long number would not fit the
+// label with `margin` pixels to spare.
+void set_number_text(QLabel* label, int value, double points, int margin = 2);
 
 // Buttons of these windows show the hand cursor.
 QPushButton* make_button(QWidget* parent, const char* object_name, const QString& text, const QFont& font);

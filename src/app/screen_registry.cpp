@@ -15,6 +15,7 @@
 #include "help/scoring_form.h"
 #include "help/suggestions_form.h"
 #include "help/why_play_form.h"
+#include "puzzle/four_number_screen.h"
 #include "puzzle/three_number_screen.h"
 #include "records/show_scores_form.h"
 #include "warmup/warmup_screen.h"
@@ -44,7 +45,7 @@ void register_all_screens(Navigator& navigator)
     navigator.register_screen(ScreenId::welcome, make<welcome_form>());
     navigator.register_screen(ScreenId::basic_warmup_selection, make<basic_warmup_selection_form>());
     navigator.register_screen(ScreenId::three_number, make<threeDM>());
-    navigator.register_screen(ScreenId::four_number, interim_game(MenuHost::four_number));
+    navigator.register_screen(ScreenId::four_number, make<threeD4>());
     navigator.register_screen(ScreenId::five_number, interim_game(MenuHost::five_number));
     navigator.register_screen(ScreenId::warmup, make<Multiple_Choice_form>());
     navigator.register_screen(ScreenId::scores, make<show_scores_form>());

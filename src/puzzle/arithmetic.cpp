@@ -20,6 +20,38 @@ std::array<int, 4> combine_pair(int x, int y)
     return {x + y, larger - smaller, times, quotient};
 }
 
+std::array<int, 4> combine_pair_level_one(int a, int b)
+{
+    int product = no_result;
+    if (a == 0 || b == 0)
+        product = 0;
+    else if (a == 1)
+        product = b;
+    else if (b == 1)
+        product = a;
+    else if (b == 2)
+        product = a + a;
+    else if (a == 2)
+        product = b + b;
+
+    // The cases are tried one after another; a later one that holds wins.
+    int quotient = no_result;
+    if (a != 0 && b != 0) {
+        if (a == 1)
+            quotient = b;
+        if (b == 1)
+            quotient = a;
+        const int other = a == 2 ? b : a;
+        if ((a == 2 || b == 2) && other > 2)
+            quotient = other % 2 == 0 ? other / 2 : no_result;
+        if (a == b)
+            quotient = 1;
+        if (a == 2 * b || b == 2 * a)
+            quotient = 2;
+    }
+    return {a + b, std::max(a, b) - std::min(a, b), product, quotient};
+}
+
 bool divides_evenly(int a, int b)
 {
     // Nothing divides by zero, and zero has no quotient in combine_pair

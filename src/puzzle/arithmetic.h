@@ -15,6 +15,11 @@ enum class Operation { plus = 1, minus = 2, times = 3, divides = 4 };
 // equal numbers), in that order. Operand order never matters.
 std::array<int, 4> combine_pair(int x, int y);
 
+// The same under the first level's rules of the four- and five-number games:
+// sum and difference as above, but a product or quotient only in the easy
+// cases (by 0, 1 or 2, a number by itself, a number and its double).
+std::array<int, 4> combine_pair_level_one(int a, int b);
+
 // A divide step is allowed when the larger number is a multiple of the
 // smaller one (equal numbers divide).
 bool divides_evenly(int a, int b);

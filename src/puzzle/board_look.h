@@ -1,20 +1,35 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <string>
 #include <vector>
 
+class QLabel;
+
 namespace quorvex {
 
 // The look of a number square, shared by the given numbers, the target, the
-// slots and the results.
+// slots and the results. The defaults are the three-number values.
 struct NumberLook {
     QSize square_size{67, 68};
-    QPoint frame_offset{-4, -15};  // of a frame from its square
+    QSize target_size{67, 68};
+    QPoint frame_offset{-4, -15};  // of a number's frame from its square
+    QPoint target_frame_offset{-4, -15};
+    QPoint slot_frame_offset{-4, -15};  // of a frame from a slot or a result
+    QSize cover_growth{1, 1};           // a hatched cover is this much larger than its square
     double number_points = 45;
+    double large_number_points = 0;  // for a number above 99, when set
+    int digit_margin = 2;            // room the digits leave free in a square
+
+    // A frame picture around a square whose frame sits at `offset`.
+    QRect frame_around(QPoint square, QPoint offset) const;
 };
+
+// Writes `value` into a number square in the look's digits.
+void show_number(QLabel* label, int value, const NumberLook& look);
 
 // The given numbers of a problem and where they stand, with their letters,
 // the blue equals sign and the target. The defaults are the three-number values.

@@ -28,6 +28,7 @@ struct HintOfferSpec {
     int combat_text_top = 138;
     bool beeps = true;
     int halves_from_level = 2;  // taking it halves the points from this level on
+    bool text_goes_when_row_begun = false;  // else when the row is completed
 };
 
 // A hint offer: after the hint delay, counted from when it is armed, "SEE

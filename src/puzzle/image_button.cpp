@@ -39,6 +39,12 @@ void ImageButton::raise()
     dark_->raise();
 }
 
+void ImageButton::move_to(QPoint corner)
+{
+    dark_->move(dark_->pos() + corner - picture_->pos());
+    picture_->move(corner);
+}
+
 void ImageButton::hide_dot()
 {
     dark_->hide();

@@ -23,6 +23,8 @@ public:
     void set_visible(bool shown);
     void raise();
     void hide_dot();
+    // Moves the button, its dot with it.
+    void move_to(QPoint corner);
     QSvgWidget* picture() const { return picture_; }
 
 private:

@@ -25,22 +25,19 @@ NumberSquares::NumberSquares(QWidget* surface, const NumberLayout& layout)
 {
     const NumberLook& look = layout_.look;
     const QSize size = look.square_size;
-    const QSize frame_size = size + QSize(-2 * look.frame_offset.x(), -look.frame_offset.y() + 4);
     const QFont number_font = arial(look.number_points, true);
-    auto frame = [&](const std::string& name, QPoint square) {
-        return make_part(surface, BoardPicture::Kind::frame, name, QRect(square + look.frame_offset, frame_size));
-    };
 
     for (std::size_t i = 0; i < static_cast<std::size_t>(layout_.count); ++i) {
         const std::string index = "(" + std::to_string(i) + ")";
         const QPoint place = layout_.squares[i];
         View view;
-        view.frame = frame("puzzle_square_background" + index, place);
+        view.frame = make_part(surface, BoardPicture::Kind::frame, "puzzle_square_background" + index,
+                               look.frame_around(place, look.frame_offset));
         view.label = make_placed_label(surface, "puzzle_square" + index, QString(), number_font, QRect(place, size),
                                        Qt::AlignCenter);
         view.label->hide();
         view.cover = make_part(surface, BoardPicture::Kind::hatch, "puzzle_square_cover" + index,
-                               QRect(place, size + QSize(1, 1)));
+                               QRect(place, size + look.cover_growth));
         views_.push_back(view);
         auto* letter = make_placed_label(surface, "letter_label" + index, QString::fromStdString(layout_.letters[i]),
                                          arial(12, true), QRect(layout_.letter_places[i], QSize(23, 19)),
@@ -49,9 +46,11 @@ NumberSquares::NumberSquares(QWidget* surface, const NumberLayout& layout)
         letter->hide();
         letters_.push_back(letter);
     }
-    target_frame_ = frame("answer_square_background", layout_.target);
-    target_ = make_placed_label(surface, "answer_square", QString(), number_font, QRect(layout_.target, size),
-                                Qt::AlignCenter);
+    QRect target_frame = look.frame_around(layout_.target, look.target_frame_offset);
+    target_frame.setWidth(target_frame.width() - size.width() + look.target_size.width());
+    target_frame_ = make_part(surface, BoardPicture::Kind::frame, "answer_square_background", target_frame);
+    target_ = make_placed_label(surface, "answer_square", QString(), number_font,
+                                QRect(layout_.target, look.target_size), Qt::AlignCenter);
     set_colours(target_, colour::yellow, colour::magenta);
     target_->hide();
     equal_sign_ = make_caption(surface, "equal_sign_blue_image", QStringLiteral("="), number_font, layout_.equal_sign);
@@ -102,7 +101,7 @@ void NumberSquares::draw_number(const StepEntry& entry, int index, bool busy)
         view.label->setVisible(source.present);
         view.frame->setVisible(source.present);
         if (source.present)
-            set_number_text(view.label, source.value, layout_.look.number_points);
+            show_number(view.label, source.value, layout_.look);
     }
     if (source.available) {
         set_colours(view.label, colour::blue, colour::green);
@@ -146,7 +145,7 @@ void NumberSquares::show_equal_sign()
 
 void NumberSquares::show_target(int value)
 {
-    set_number_text(target_, value, layout_.look.number_points);
+    show_number(target_, value, layout_.look);
     set_colours(target_, colour::yellow, colour::magenta);
     target_frame_->show();
     target_->show();

@@ -29,6 +29,7 @@ namespace quorvex {
 namespace {
 
 constexpr int instruction_left = 123;
+constexpr int unsolvable_guidance_left = 20;
 
 constexpr std::array<Operation, 4> operations{Operation::plus, Operation::minus, Operation::times,
                                                Operation::divides};
@@ -175,17 +176,18 @@ void PuzzleBoard::build_rows()
 
 void PuzzleBoard::build_unsolvable()
 {
+    const QPoint at = parameters_.unsolvable_place;
     auto* background = BoardPicture::make(surface_, BoardPicture::Kind::panel, "no_solution_background_shape",
-                                          QRect(170, 138, 276, 77));
+                                          QRect(at, QSize(276, 77)));
     background->set_colour(colour::navy);
     const QFont font = arial(20.25, true, true);
     auto* black_label = make_caption(surface_, "no_solution_black_label", QStringLiteral("UNSOLVABLE"), font,
-                                     QPoint(197, 162));
+                                     at + QPoint(27, 24));
     set_colours(black_label, colour::black, std::nullopt);
-    auto* label = make_caption(surface_, "no_solution_label", QStringLiteral("UNSOLVABLE"), font, QPoint(196, 161));
+    auto* label = make_caption(surface_, "no_solution_label", QStringLiteral("UNSOLVABLE"), font, at + QPoint(26, 23));
     set_colours(label, colour::yellow, std::nullopt);
     unsolvable_button_ = std::make_unique<ImageButton>(
-        surface_, "no_solution_image", "no_solution_dark", "unsolvable.svg", QRect(386, 156, 42, 42),
+        surface_, "no_solution_image", "no_solution_dark", "unsolvable.svg", QRect(at + QPoint(216, 18), QSize(42, 42)),
         [this] { click_unsolvable(); }, [this] { return unsolvable_clickable_ && !busy(); });
     unsolvable_parts_ = {background, black_label, label, unsolvable_button_->picture()};
 }
@@ -307,7 +309,8 @@ void PuzzleBoard::load()
     setWindowTitle(combat() ? title_start + QStringLiteral(" Players P and Q Playing")
                             : title_start + player + QStringLiteral(" Playing"));
 
-    s.score_summary_shown = false;
+    if (parameters_.clears_score_summary_shown)
+        s.score_summary_shown = false;
 
     // A fresh game.
     game_total_ = 0;
@@ -482,6 +485,8 @@ void PuzzleBoard::update_score_texts()
 {
     if (!problem_active_ || score_.bonus_forfeited)
         return;
+    if (parameters_.scoring.zero_bonus_first && !combat())
+        set_status(status_->time_bonus, forfeited_time_bonus_text());
     if (score_.hint_taken) {
         if (!combat())
             set_status(status_->time_bonus, hint_time_bonus_text());
@@ -578,7 +583,8 @@ void PuzzleBoard::pick_number(int source)
 
     const EntryTexts& texts = parameters_.texts;
     const PickOutcome outcome = entry_.pick(source, dealing());
-    if (outcome.first_row_division)
+    if (outcome.first_row_division &&
+        (parameters_.refused_division_shows_unsolvable || outcome.verdict != PickVerdict::uneven_division))
         show_unsolvable_on_its_levels();
     switch (outcome.verdict) {
     case PickVerdict::absent:
@@ -596,6 +602,7 @@ void PuzzleBoard::pick_number(int source)
                                      : outcome.verdict == PickVerdict::used_while_waiting ? texts.used_while_waiting
                                      : outcome.verdict == PickVerdict::busy               ? texts.busy
                                      : outcome.verdict == PickVerdict::not_now            ? texts.not_now
+                                     : entry_.is_result(source)                           ? texts.result_not_now
                                                                                           : texts.not_now_operations;
         show_instruction(warning, true);
         break;
@@ -615,8 +622,12 @@ void PuzzleBoard::pick_number(int source)
         const QLabel* slot = rows_[static_cast<std::size_t>(move.row)]->slot_label(move.slot);
         slide_->start(numbers_->place_of(source), slot->pos() - QPoint(0, parameters_.trail_rise));
         cue(Cue::drop2);
-        if (outcome.verdict == PickVerdict::first_number)
+        if (outcome.verdict == PickVerdict::first_number) {
             show_instruction(entry_.is_result(source) ? texts.result_first : texts.first_number, false);
+            for (const auto& hint : hints_)
+                if (hint->spec().row == outcome.row && hint->spec().text_goes_when_row_begun)
+                    hint->set_text_shown(false);
+        }
         break;
     }
     }
@@ -661,6 +672,8 @@ void PuzzleBoard::land()
     case StepVerdict::accepted:
         cue(Cue::tada);
         set_unsolvable_shown(false);
+        if (rows_[static_cast<std::size_t>(row)]->spec().accepted_hides_instruction)
+            hide_instruction();
         for (const auto& hint : hints_) {
             if (hint->spec().row == row + 1) {
                 hint->set_text(qs(check.next_hint));
@@ -683,9 +696,16 @@ void PuzzleBoard::click_erase()
     if (busy() || !entry_.erase())
         return;
     cue(Cue::laserppt);
-    if (!entry_.entry_started())
-        show_unsolvable_on_its_levels();
-    show_instruction(parameters_.texts.start_again, false);
+    const EntryTexts& texts = parameters_.texts;
+    if (!entry_.entry_started() && unsolvable_level()) {
+        set_unsolvable_shown(true);
+        if (!texts.start_again_with_unsolvable.empty()) {
+            show_instruction(texts.start_again_with_unsolvable, false, unsolvable_guidance_left);
+            redraw();
+            return;
+        }
+    }
+    show_instruction(texts.start_again, false);
     redraw();
 }
 
@@ -694,7 +714,8 @@ void PuzzleBoard::continue_after_error(int row)
     if (!entry_.continue_after_error(row))
         return;
     cue(Cue::laserppt);
-    show_instruction(parameters_.texts.start_again, false);
+    if (rows_[static_cast<std::size_t>(row)]->spec().guides_after_error)
+        show_instruction(parameters_.texts.start_again, false);
     if (!entry_.entry_started())
         show_unsolvable_on_its_levels();
     redraw();
@@ -703,9 +724,7 @@ void PuzzleBoard::continue_after_error(int row)
 void PuzzleBoard::click_slot_cover(int row, int slot)
 {
     cue(Cue::m_error);
-    // The last slot fills only when the problem ends; it just sounds.
-    const bool last_slot = row == entry_.row_count() - 1 && slot == 1;
-    if (!last_slot)
+    if (rows_[static_cast<std::size_t>(row)]->spec().covers_warn[static_cast<std::size_t>(slot)])
         show_instruction(entry_.operation_buttons_showing() ? parameters_.texts.not_now_operations
                                                             : parameters_.texts.not_now,
                          true);
@@ -724,7 +743,8 @@ void PuzzleBoard::click_unsolvable()
     set_unsolvable_shown(false);
     if (deal_.unsolvable) {
         cue(Cue::tada);
-        entry_.hide_row_frame(0);
+        if (parameters_.unsolvable_clears_first_row)
+            entry_.hide_row_frame(0);
         finish_problem(true);
         return;
     }
@@ -792,7 +812,7 @@ void PuzzleBoard::finish_problem(bool by_unsolvable)
         end_game();
         return;
     }
-    start_->show(by_unsolvable ? QStringLiteral("Next Problem") : QStringLiteral("Next Problem "));
+    start_->show(by_unsolvable ? QStringLiteral("Next Problem") : qs(parameters_.next_problem_caption));
     correct_->show();
     cue(praise_cues()[static_cast<std::size_t>(quorvex::draw(services().random, 6) - 1)]);
     hide_instruction();

@@ -54,6 +54,7 @@ struct EntryTexts {
     std::string busy = "Please wait.";
     std::string not_now = "Please click on a green square.";
     std::string not_now_operations = "Please click on one of the black operation squares below.";
+    std::string result_not_now = "Please click on one of the black operation squares below.";
     std::string no_operation_yet = "Please click on one of the black operation squares below.";
     std::string uneven_division = "Oops, the numbers must divide evenly.  Select again.";
     std::string first_number = "Now click below on the correct operation.";
@@ -61,6 +62,8 @@ struct EntryTexts {
     std::string operation_chosen = "Now click on the next number from your solution.";
     std::string first_row_landed = "Now select plus, minus, times, or divides.";
     std::string start_again = "Click on the first number from your solution.";
+    // After the first row is erased on a level with UNSOLVABLE, when set; at the left edge.
+    std::string start_again_with_unsolvable;
     std::string live = "Now click on the first number from your solution.";
     std::string live_with_unsolvable = "Now click on the first number from your solution or on UNSOLVABLE.";
 };
@@ -72,6 +75,13 @@ struct BoardParameters {
     NumberLayout numbers;
     int level_offset = 0;            // level = game_number - level_offset
     int first_unsolvable_level = 3;  // 0 when the game has none
+    QPoint unsolvable_place{170, 138};  // the UNSOLVABLE button's background
+    // UNSOLVABLE comes back when a first-row division is refused.
+    bool refused_division_shows_unsolvable = true;
+    // A right UNSOLVABLE takes the first row's title and panel away.
+    bool unsolvable_clears_first_row = true;
+    std::string next_problem_caption = "Next Problem ";  // after a problem solved by steps
+    bool clears_score_summary_shown = true;  // when the screen loads
 
     int main_interval_ms = 70;        // Timer1
     int secondary_interval_ms = 100;  // Timer2

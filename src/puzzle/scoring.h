@@ -18,6 +18,9 @@ struct ScoringParameters {
     TimeBonusRule lower_levels{25, 1.25};     // levels below first_upper_level
     TimeBonusRule upper_levels{65, 0.41666};  // first_upper_level and above
     int first_upper_level = 3;
+    // Every tick writes a zero bonus before the running one, so once the
+    // window has passed the text reads 0 instead of the last bonus shown.
+    bool zero_bonus_first = false;
     int problems_per_game = 10;
     int combat_winning_score = 5;
 

@@ -60,18 +60,17 @@ StepRowView::StepRowView(QWidget* surface, const StepRowSpec& spec, const Number
     , look_(look)
 {
     const QSize size = look_.square_size;
-    const QSize frame_size = size + QSize(-2 * look_.frame_offset.x(), -look_.frame_offset.y() + 4);
     const QFont number_font = arial(look_.number_points, true);
     auto frame = [&](const std::string& name, QPoint square) {
         return BoardPicture::make(surface, BoardPicture::Kind::frame, name,
-                                  QRect(square + look_.frame_offset, frame_size));
+                                  look_.frame_around(square, look_.slot_frame_offset));
     };
     auto hatch = [&](const std::string& name, QPoint square) {
-        return BoardPicture::make(surface, BoardPicture::Kind::hatch, name, QRect(square, size + QSize(1, 1)));
+        return BoardPicture::make(surface, BoardPicture::Kind::hatch, name, QRect(square, size + look_.cover_growth));
     };
 
     panel_ = BoardPicture::make(surface, BoardPicture::Kind::panel, spec_.prefix + "_panel",
-                                QRect(3, spec_.panel_top, 615, 104));
+                                QRect(3, spec_.panel_top, 615, spec_.panel_height));
     panel_->set_colour(QColor(176, 224, 255));
     const QRect title_place(spec_.title_place, QSize(118, 60));
     const QString title = QString::fromStdString(spec_.title);
@@ -155,7 +154,7 @@ void StepRowView::draw(const StepRow& row, bool busy, bool combat)
         Slot& slot = slots_[k];
         const bool shown = row.slot_shown[k];
         if (shown)
-            set_number_text(slot.label, row.operands[k], look_.number_points);
+            show_number(slot.label, row.operands[k], look_);
         for (QWidget* part : {static_cast<QWidget*>(slot.frame), static_cast<QWidget*>(slot.label),
                               static_cast<QWidget*>(slot.cover), slot.cover_area})
             part->setVisible(shown);
@@ -164,7 +163,7 @@ void StepRowView::draw(const StepRow& row, bool busy, bool combat)
     for (std::size_t k = 0; k < operation_pictures_.size(); ++k)
         operation_pictures_[k]->setVisible(row.operation && static_cast<std::size_t>(*row.operation) - 1 == k);
     if (row.result)
-        set_number_text(result_, *row.result, look_.number_points);
+        show_number(result_, *row.result, look_);
     equal_sign_->setVisible(row.result.has_value());
     result_->setVisible(row.result.has_value());
     result_frame_->setVisible(row.result.has_value());
@@ -183,6 +182,9 @@ void StepRowView::draw(const StepRow& row, bool busy, bool combat)
     if (row.error_shown && !error_shown_) {
         error_label_->setText(QString::fromStdString(combat ? spec_.combat_error_text : spec_.error_text));
         error_label_->adjustSize();
+        if (spec_.error_button_gap > 0)
+            error_button_->move_to(
+                QPoint(error_label_->geometry().right() + 1 + spec_.error_button_gap, spec_.error_button.y()));
         error_label_->raise();
         error_button_->raise();
     }

@@ -36,8 +36,12 @@ struct StepRowSpec {
     std::string combat_error_text;
     bool filled_by_program = false;  // no operation buttons, no error text
     std::string first_number_landed;  // guidance once the row's first number is in place
+    bool accepted_hides_instruction = false;  // the guidance goes when the row is accepted
+    bool guides_after_error = true;           // the error's button brings the start-again guidance
+    std::array<bool, 2> covers_warn{true, true};  // a filled slot's cover warns, not just sounds
 
     int panel_top = 0;
+    int panel_height = 104;
     QPoint title_place;
     int slot_top = 0;
     std::array<int, 2> slot_lefts{133, 339};
@@ -47,6 +51,7 @@ struct StepRowSpec {
     std::array<QPoint, 4> buttons;
     QPoint error_text_place;
     QPoint error_button;
+    int error_button_gap = 0;  // when set, the button stands this far right of the error text
 };
 
 // The names every step row has, after the row's ordinal ("first", "second",

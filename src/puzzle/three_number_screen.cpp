@@ -38,6 +38,7 @@ BoardParameters three_number_board()
     second.used_colour = colour::magenta;
     second.error_text = "Opps, wrong answer.  Click to try again.";
     second.combat_error_text = "Oops, you are wrong. Click to continue";
+    second.covers_warn = {true, false};  // the last slot fills only as the problem ends
     second.panel_top = 271;
     second.title_place = {12, 292};
     second.slot_top = 297;

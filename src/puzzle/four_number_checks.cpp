@@ -1,0 +1,123 @@
+#include "puzzle/four_number_checks.h"
+
+#include "core/captions.h"
+#include "puzzle/arithmetic.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvex::four_number {
+namespace {
+
+bool reaches(int a, int b, int target)
+{
+    const std::array<int, 4> results = combine_pair(a, b);
+    return std::find(results.begin(), results.end(), target) != results.end();
+}
+
+struct Position {
+    int value = 0;
+    std::string letter;
+};
+
+// The bounds of the first, bounded search; the second has none.
+struct Bounds {
+    bool on = false;
+    int first_result = 51;
+    int pair_result = 51;
+    int second_result = 50;
+};
+
+std::string hint(const std::string& step, int value)
+{
+    return "HINT  " + step + " = " + with_blank(value);
+}
+
+std::optional<std::string> search(const std::array<Position, 4>& at, const std::string& first_step, int r1,
+                                  int target, const Bounds& bounds)
+{
+    if (bounds.on && r1 > bounds.first_result)
+        return std::nullopt;
+    for (const auto& [x, y] : {std::pair{2, 3}, std::pair{3, 2}}) {
+        const Position& px = at[static_cast<std::size_t>(x)];
+        const Position& py = at[static_cast<std::size_t>(y)];
+        const Position& larger = px.value >= py.value ? px : py;
+        const Position& smaller = px.value >= py.value ? py : px;
+
+        // The first step's result with a step of the other two.
+        const std::array<int, 4> pair = combine_pair(px.value, py.value);
+        const std::array<std::string, 4> pair_steps{px.letter + " + " + py.letter,
+                                                   larger.letter + " - " + smaller.letter,
+                                                   py.letter + " X " + px.letter,
+                                                   larger.letter + " / " + smaller.letter};
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (pair[k] == no_result || (bounds.on && pair[k] > bounds.pair_result))
+                continue;
+            if (reaches(r1, pair[k], target))
+                return hint(pair_steps[k], pair[k]);
+        }
+
+        // The first step's result with one number, then with the last.
+        const std::array<int, 4> second = combine_pair(r1, px.value);
+        const bool result_first = r1 >= px.value;
+        const auto ordered = [&](const char* operation) {
+            return result_first ? first_step + operation + px.letter : px.letter + operation + first_step;
+        };
+        const std::array<std::string, 4> second_steps{first_step + " + " + px.letter, ordered(" - "),
+                                                     first_step + " X " + px.letter, ordered(" / ")};
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (second[k] == no_result || (bounds.on && second[k] > bounds.second_result))
+                continue;
+            if (reaches(second[k], py.value, target))
+                return hint(second_steps[k], second[k]);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> find_completion(const std::array<int, 4>& numbers, int first, int second, int result,
+                                           int target)
+{
+    std::array<Position, 4> at;
+    for (std::size_t k = 0; k < 4; ++k)
+        at[k] = {numbers[k], std::string(1, static_cast<char>('A' + k))};
+    // The step's numbers to the front, letters with them; the two left follow.
+    for (std::size_t k = 1; k < 4; ++k)
+        if (at[0].value != first)
+            std::swap(at[0], at[k]);
+    for (std::size_t k = 2; k < 4; ++k)
+        if (at[1].value != second)
+            std::swap(at[1], at[k]);
+
+    // How the step reads; when two readings hold (2 x 1 and 2 / 1) the last wins.
+    const int p = at[0].value;
+    const int q = at[1].value;
+    std::string operation;
+    if (result == p + q)
+        operation = " + ";
+    if (result == p - q)
+        operation = " - ";
+    if (result == p * q)
+        operation = " X ";
+    if (q != 0 && result * q == p)
+        operation = " / ";
+    const std::string first_step = "(" + at[0].letter + operation + at[1].letter + ")";
+
+    if (auto found = search(at, first_step, result, target, Bounds{true}))
+        return found;
+    return search(at, first_step, result, target, Bounds{false});
+}
+
+bool check_second_step(int left, int right, int target)
+{
+    return reaches(left, right, target);
+}
+
+bool check_third_step(int result, int target)
+{
+    return result == target;
+}
+
+}  // namespace quorvex::four_number

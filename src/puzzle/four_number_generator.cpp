@@ -1,0 +1,174 @@
+#include "puzzle/four_number_generator.h"
+
+#include "core/captions.h"
+#include "puzzle/arithmetic.h"
+
+#include <algorithm>
+
+namespace quorvex::four_number {
+namespace {
+
+constexpr int largest_value = 50;
+
+std::array<int, 4> combine(Rules rules, int a, int b)
+{
+    return rules == Rules::level_one ? combine_pair_level_one(a, b) : combine_pair(a, b);
+}
+
+bool usable(int value, bool bounded)
+{
+    return value != no_result && (!bounded || value <= largest_value);
+}
+
+bool in_table(int value)
+{
+    return value >= 1 && value <= largest_value;
+}
+
+char letter(int position)
+{
+    return static_cast<char>('A' + position - 1);
+}
+
+}  // namespace
+
+Reach enumerate(const std::array<int, 4>& numbers, Rules rules, bool bounded)
+{
+    Reach reach;
+    std::array<bool, 51> recorded{};
+    const auto value = [&](int position) { return numbers[static_cast<std::size_t>(position - 1)]; };
+    const auto count = [&](int final_value, const FirstStep& step, bool replace) {
+        if (!in_table(final_value))
+            return;
+        ++reach.ways[final_value];
+        if (bounded && (replace || !recorded[final_value])) {
+            reach.first_step[final_value] = step;
+            recorded[final_value] = true;
+        }
+    };
+
+    for (int i = 1; i <= 4; ++i) {
+        for (int j = i + 1; j <= 4; ++j) {
+            for (int c = 1; c <= 4; ++c) {
+                for (int d = 1; d <= 4; ++d) {
+                    if (c == i || c == j || d == i || d == j || c == d)
+                        continue;
+                    const std::array<int, 4> pair = combine(rules, value(i), value(j));
+
+                    // ((i with j) with c) with d: the last way met keeps its first step.
+                    std::array<std::array<int, 4>, 4> second{};
+                    for (int k = 0; k < 4; ++k) {
+                        second[k].fill(no_result);
+                        if (usable(pair[k], bounded))
+                            second[k] = combine(rules, pair[k], value(c));
+                    }
+                    for (int k = 0; k < 4; ++k)
+                        for (int m = 0; m < 4; ++m)
+                            if (usable(second[k][m], bounded))
+                                for (int final_value : combine(rules, second[k][m], value(d)))
+                                    count(final_value, {i, j, value(i), value(j), pair[k]}, true);
+
+                    // (i with j) with (c with d): only a value with no first step yet takes one.
+                    const std::array<int, 4> other = combine(rules, value(c), value(d));
+                    for (int k = 0; k < 4; ++k)
+                        for (int m = 0; m < 4; ++m)
+                            if (usable(pair[k], bounded) && usable(other[m], bounded))
+                                for (int final_value : combine(rules, pair[k], other[m]))
+                                    count(final_value, {i, j, value(i), value(j), pair[k]}, false);
+                }
+            }
+        }
+    }
+    return reach;
+}
+
+std::string first_step_hint(const FirstStep& step, bool combat_mode)
+{
+    const int p = step.p;
+    const int q = step.q;
+    const int r = step.result;
+    const std::string first(1, letter(step.i));
+    const std::string second(1, letter(step.j));
+    // When two readings hold (1 and 2 give 2 both ways) the last one wins.
+    std::string text;
+    if (r == p + q)
+        text = first + " + " + second;
+    if (r == q - p)
+        text = second + " - " + first;
+    if (r == q * p)
+        text = first + " x " + second;
+    if (p > 0 && r * p == q)
+        text = second + " / " + first;
+    const std::string prefix = combat_mode ? "First step of problem:  " : "HINT    ";
+    return prefix + text + " = " + with_blank(r);
+}
+
+Deal deal_problem(const DealContext& context, Random& random)
+{
+    const int level = std::clamp(context.level, 1, 4);
+    const int range = level == 1 ? 10 : 12;
+    const Rules rules = level == 1 ? Rules::level_one : Rules::general;
+
+    for (;;) {
+        std::array<int, 4> numbers{};
+        for (std::size_t n = 0; n < numbers.size(); ++n) {
+            bool repeated = false;
+            do {
+                numbers[n] = draw(random, range);
+                repeated = std::find(numbers.begin(), numbers.begin() + static_cast<long>(n), numbers[n]) !=
+                           numbers.begin() + static_cast<long>(n);
+            } while (repeated);
+        }
+        std::sort(numbers.begin(), numbers.end());
+
+        const Reach reach = enumerate(numbers, rules, true);
+        std::array<int, 51> easy_ways{};
+        if (level >= 2)
+            easy_ways = enumerate(numbers, Rules::level_one, true).ways;
+
+        // Candidates: reachable, and from level 2 on not by the first level's rules.
+        int candidates = 0;
+        for (int v = 1; v <= largest_value; ++v)
+            if (reach.ways[v] > 0 && easy_ways[v] == 0)
+                ++candidates;
+
+        bool unsolvable = false;
+        if (level >= 3) {
+            unsolvable = draw(random, 4) == 3;
+            if (context.unsolvable_dealt >= 2)
+                unsolvable = false;
+            else if (context.problem_number == 9 || context.problem_number == 10)
+                unsolvable = true;
+        }
+        const int unreachable_choice = draw(random, 5);
+        const int reachable_choice = draw(random, std::max(candidates, 1));
+
+        // An unsolvable target must stay out of reach whatever the intermediate results.
+        const std::array<int, 51> ways =
+            unsolvable ? enumerate(numbers, Rules::general, false).ways : reach.ways;
+
+        int target = 0;
+        int counted = 0;
+        for (int v = 1; v <= largest_value && target == 0; ++v) {
+            if (unsolvable) {
+                if (ways[v] == 0 && ++counted == unreachable_choice)
+                    target = v;
+            } else if (ways[v] > 0 && (level <= 3 || easy_ways[v] == 0)) {
+                if (++counted == reachable_choice)
+                    target = v;
+            }
+        }
+        if (target == 0)
+            continue;
+
+        Deal deal;
+        deal.numbers = numbers;
+        deal.target = target;
+        deal.unsolvable = unsolvable;
+        deal.hint_text = unsolvable ? "Oops - there is no solution!"
+                                    : first_step_hint(reach.first_step[target], context.combat_mode);
+        return deal;
+    }
+}
+
+}  // namespace quorvex::four_number

@@ -1,0 +1,193 @@
+#include "puzzle/four_number_screen.h"
+
+#include "app/game_menu_bar.h"
+#include "app/game_state.h"
+#include "app/look.h"
+#include "app/navigator.h"
+#include "app/services.h"
+#include "puzzle/four_number_checks.h"
+#include "puzzle/four_number_generator.h"
+#include "records/game_recorder.h"
+
+#include <QCloseEvent>
+
+namespace quorvex {
+
+namespace {
+
+const QColor dark_green(0, 128, 0);
+
+// The rows stand 84 px apart from here; each is 80 px high.
+constexpr int first_row_top = 148;
+constexpr int row_spacing = 84;
+
+StepRowSpec row_at(int row, const char* title, const QColor& colour)
+{
+    const int top = first_row_top + row * row_spacing;
+    StepRowSpec spec = step_row_names(row);
+    spec.title = title;
+    spec.title_colour = colour;
+    spec.used_colour = colour;
+    spec.combat_error_text = "Oops, you are wrong. Click to continue";
+    spec.panel_top = top;
+    spec.panel_height = 80;
+    spec.title_place = {12, top + 8};
+    spec.slot_top = top + 24;
+    spec.slot_lefts = {150, 310};
+    spec.operation_picture = {232, top + 28};
+    spec.equal_sign = {402, top + 24};
+    spec.result = {470, top + 24};
+    spec.buttons = {QPoint(210, top + 28), QPoint(262, top + 28), QPoint(314, top + 28), QPoint(366, top + 28)};
+    // The error of a row shows in the empty row below it; the third row's
+    // above the first.
+    const int error_top = row < 2 ? top + row_spacing : first_row_top - 46;
+    spec.error_text_place = {94, error_top + 12};
+    spec.error_button = {0, error_top};
+    spec.error_button_gap = 10;
+    return spec;
+}
+
+HintOfferSpec hint_spec(int row)
+{
+    // Both hints are offered where the second row goes, which is empty then.
+    const int top = first_row_top + row_spacing;
+    HintOfferSpec hint;
+    hint.offer_label_place = {60, top + 12};
+    hint.image_place = {150, top + 1};
+    hint.text_place = {150, top + 6};
+    hint.combat_text_top = first_row_top - 34;
+    hint.halves_from_level = 1;  // a hint halves the points on every level
+    if (row == 1) {
+        hint.row = 1;
+        hint.offer_label_name = "show_second_hint_label";
+        hint.image_name = "show_second_hint_image";
+        hint.dark_name = "show_second_hint_dark";
+        hint.text_name = "second_hint_label";
+        hint.beeps = false;
+        hint.text_goes_when_row_begun = true;
+    }
+    return hint;
+}
+
+}  // namespace
+
+BoardParameters four_number_board()
+{
+    BoardParameters board;
+    board.game_title = "Four-Number Puzzle Game";
+    board.level_offset = 4;
+
+    NumberLayout& numbers = board.numbers;
+    numbers.count = 4;
+    numbers.letters = {"A", "B", "C", "D"};
+    numbers.squares = {{150, 30}, {222, 30}, {294, 30}, {366, 30}};
+    numbers.letter_places = {{162, 79}, {234, 79}, {306, 79}, {378, 79}};
+    numbers.equal_sign = {430, 30};
+    numbers.target = {470, 30};
+    NumberLook& look = numbers.look;
+    look.square_size = {46, 46};
+    look.target_size = {45, 46};
+    look.frame_offset = {-3, -11};
+    look.target_frame_offset = {-5, -11};
+    look.slot_frame_offset = {-4, -11};
+    look.cover_growth = {2, 1};
+    look.number_points = 30;
+    look.large_number_points = 20;
+    look.digit_margin = 0;
+
+    board.first_unsolvable_level = 3;
+    board.unsolvable_place = {170, 150};
+    board.refused_division_shows_unsolvable = false;
+    board.unsolvable_clears_first_row = false;
+    board.next_problem_caption = "Next Problem";
+    board.clears_score_summary_shown = false;
+
+    board.main_interval_ms = 100;
+    board.secondary_interval_ms = 500;
+    board.main_duties = {TickDuty::start_blink, TickDuty::hint_offers, TickDuty::score_texts, TickDuty::deal,
+                         TickDuty::slide};
+    board.secondary_duties = {TickDuty::combat_clocks, TickDuty::overlays, TickDuty::time_left};
+    board.game_over_ticks = 16;
+    board.correct_ticks = 4;
+    board.bonus_screen_ticks = 20;
+
+    board.scoring.lower_levels = {30, 1.25};
+    board.scoring.upper_levels = {70, 0.42};
+    board.scoring.first_upper_level = 2;
+    board.scoring.zero_bonus_first = true;
+
+    board.hints = {hint_spec(0), hint_spec(1)};
+    board.texts.result_not_now = "Please click on valid square.";
+    board.texts.start_again_with_unsolvable = "Click on the first number from your solution or on UNSOLVABLE.";
+    board.trail_rise = 8;
+
+    StepRowSpec first = row_at(0, "First Step", colour::red);
+    first.first_number_landed = "Now select plus, minus, times, or divides.";
+    first.error_text = "Oops, wrong start.  Click to try again.";
+    first.guides_after_error = false;
+    StepRowSpec second = row_at(1, "Second Step", dark_green);
+    second.error_text = "Oops, second step is wrong.  Click to continue.";
+    second.accepted_hides_instruction = true;
+    StepRowSpec third = row_at(2, "Third Step", colour::magenta);
+    third.error_text = "Oops, third step is wrong.  Click to continue.";
+    third.covers_warn = {false, false};
+    board.rows = {first, second, third};
+    return board;
+}
+
+threeD4::threeD4(AppContext& context)
+    : PuzzleBoard(context, four_number_board())
+{
+    setObjectName(QStringLiteral("threeD4"));
+    menu_bar_ = new GameMenuBar(*this, context, MenuHost::four_number);
+    connect(this, &PuzzleBoard::game_finished, this,
+            [&context](const FinishedGame& game) { record_finished_game(context.state, context.services, game); });
+}
+
+void threeD4::load()
+{
+    unsolvable_dealt_ = 0;
+    PuzzleBoard::load();
+    menu_bar_->sync_with_state();
+}
+
+void threeD4::close_box(QCloseEvent* event)
+{
+    event->accept();
+    navigator().end_program();
+}
+
+BoardDeal threeD4::deal_problem()
+{
+    const GameState& s = state();
+    const four_number::DealContext context{level(), s.combat_mode, s.problem_number, unsolvable_dealt_};
+    const four_number::Deal dealt = four_number::deal_problem(context, services().random);
+    if (dealt.unsolvable)
+        ++unsolvable_dealt_;
+    return {{dealt.numbers.begin(), dealt.numbers.end()}, dealt.target, dealt.unsolvable, dealt.hint_text};
+}
+
+StepCheck threeD4::check_step(const StepCheckInput& input)
+{
+    const EnteredStep& step = input.rows.back();
+    switch (input.rows.size()) {
+    case 1: {
+        const std::vector<int>& given = current_deal().numbers;
+        const std::array<int, 4> numbers{given.at(0), given.at(1), given.at(2), given.at(3)};
+        const auto hint = four_number::find_completion(numbers, step.first, step.second, step.result, input.target);
+        if (!hint)
+            return {StepVerdict::wrong};
+        return {StepVerdict::accepted, *hint};
+    }
+    case 2:
+        // The two numbers still green must reach the target.
+        if (input.available.size() == 2 &&
+            four_number::check_second_step(input.available[0].value, input.available[1].value, input.target))
+            return {StepVerdict::accepted};
+        return {StepVerdict::wrong};
+    default:
+        return {four_number::check_third_step(step.result, input.target) ? StepVerdict::solved : StepVerdict::wrong};
+    }
+}
+
+}  // namespace quorvex
