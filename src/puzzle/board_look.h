@@ -15,7 +15,6 @@ namespace quorvex {
 // slots and the results. The defaults are the three-number values.
 struct NumberLook {
     QSize square_size{67, 68};
-    QSize target_size{67, 68};
     QPoint frame_offset{-4, -15};  // of a number's frame from its square
     QPoint target_frame_offset{-4, -15};
     QPoint slot_frame_offset{-4, -15};  // of a frame from a slot or a result

@@ -86,7 +86,6 @@ BoardParameters four_number_board()
     numbers.target = {470, 30};
     NumberLook& look = numbers.look;
     look.square_size = {46, 46};
-    look.target_size = {45, 46};
     look.frame_offset = {-3, -11};
     look.target_frame_offset = {-5, -11};
     look.slot_frame_offset = {-4, -11};

@@ -46,11 +46,10 @@ NumberSquares::NumberSquares(QWidget* surface, const NumberLayout& layout)
         letter->hide();
         letters_.push_back(letter);
     }
-    QRect target_frame = look.frame_around(layout_.target, look.target_frame_offset);
-    target_frame.setWidth(target_frame.width() - size.width() + look.target_size.width());
-    target_frame_ = make_part(surface, BoardPicture::Kind::frame, "answer_square_background", target_frame);
-    target_ = make_placed_label(surface, "answer_square", QString(), number_font,
-                                QRect(layout_.target, look.target_size), Qt::AlignCenter);
+    target_frame_ = make_part(surface, BoardPicture::Kind::frame, "answer_square_background",
+                              look.frame_around(layout_.target, look.target_frame_offset));
+    target_ = make_placed_label(surface, "answer_square", QString(), number_font, QRect(layout_.target, size),
+                                Qt::AlignCenter);
     set_colours(target_, colour::yellow, colour::magenta);
     target_->hide();
     equal_sign_ = make_caption(surface, "equal_sign_blue_image", QStringLiteral("="), number_font, layout_.equal_sign);
