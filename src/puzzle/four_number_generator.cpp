@@ -2,6 +2,7 @@
 
 #include "core/captions.h"
 #include "puzzle/arithmetic.h"
+#include "puzzle/unsolvable_draw.h"
 
 #include <algorithm>
 
@@ -132,14 +133,8 @@ Deal deal_problem(const DealContext& context, Random& random)
             if (reach.ways[v] > 0 && easy_ways[v] == 0)
                 ++candidates;
 
-        bool unsolvable = false;
-        if (level >= 3) {
-            unsolvable = draw(random, 4) == 3;
-            if (context.unsolvable_dealt >= 2)
-                unsolvable = false;
-            else if (context.problem_number == 9 || context.problem_number == 10)
-                unsolvable = true;
-        }
+        const bool unsolvable =
+            level >= 3 && draw_unsolvable(random, context.problem_number, context.unsolvable_dealt);
         const int unreachable_choice = draw(random, 5);
         const int reachable_choice = draw(random, std::max(candidates, 1));
 
@@ -161,13 +156,8 @@ Deal deal_problem(const DealContext& context, Random& random)
         if (target == 0)
             continue;
 
-        Deal deal;
-        deal.numbers = numbers;
-        deal.target = target;
-        deal.unsolvable = unsolvable;
-        deal.hint_text = unsolvable ? "Oops - there is no solution!"
-                                    : first_step_hint(reach.first_step[target], context.combat_mode);
-        return deal;
+        return {numbers, target, unsolvable,
+                unsolvable ? no_solution_hint : first_step_hint(reach.first_step[target], context.combat_mode)};
     }
 }
 

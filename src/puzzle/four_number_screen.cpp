@@ -1,6 +1,5 @@
 #include "puzzle/four_number_screen.h"
 
-#include "app/game_menu_bar.h"
 #include "app/game_state.h"
 #include "app/look.h"
 #include "app/navigator.h"
@@ -75,6 +74,7 @@ BoardParameters four_number_board()
 {
     BoardParameters board;
     board.game_title = "Four-Number Puzzle Game";
+    board.menu_host = MenuHost::four_number;
     board.level_offset = 4;
 
     NumberLayout& numbers = board.numbers;
@@ -138,7 +138,6 @@ threeD4::threeD4(AppContext& context)
     : PuzzleBoard(context, four_number_board())
 {
     setObjectName(QStringLiteral("threeD4"));
-    menu_bar_ = new GameMenuBar(*this, context, MenuHost::four_number);
     connect(this, &PuzzleBoard::game_finished, this,
             [&context](const FinishedGame& game) { record_finished_game(context.state, context.services, game); });
 }
@@ -147,7 +146,6 @@ void threeD4::load()
 {
     unsolvable_dealt_ = 0;
     PuzzleBoard::load();
-    menu_bar_->sync_with_state();
 }
 
 void threeD4::close_box(QCloseEvent* event)
@@ -160,10 +158,7 @@ BoardDeal threeD4::deal_problem()
 {
     const GameState& s = state();
     const four_number::DealContext context{level(), s.combat_mode, s.problem_number, unsolvable_dealt_};
-    const four_number::Deal dealt = four_number::deal_problem(context, services().random);
-    if (dealt.unsolvable)
-        ++unsolvable_dealt_;
-    return {{dealt.numbers.begin(), dealt.numbers.end()}, dealt.target, dealt.unsolvable, dealt.hint_text};
+    return board_deal(four_number::deal_problem(context, services().random), unsolvable_dealt_);
 }
 
 StepCheck threeD4::check_step(const StepCheckInput& input)

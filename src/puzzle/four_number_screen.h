@@ -4,8 +4,6 @@
 
 namespace quorvex {
 
-class GameMenuBar;
-
 // The four-number puzzle: numbers A to D, a target, three steps, and a second
 // hint that continues the player's own first step.
 class threeD4 : public PuzzleBoard {
@@ -22,7 +20,6 @@ protected:
     void close_box(QCloseEvent* event) override;
 
 private:
-    GameMenuBar* menu_bar_;
     // Unsolvable problems dealt in this game.
     int unsolvable_dealt_ = 0;
 };

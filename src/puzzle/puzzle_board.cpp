@@ -69,6 +69,8 @@ PuzzleBoard::PuzzleBoard(AppContext& context, BoardParameters parameters)
     , entry_(parameters_.numbers.count, program_rows(parameters_.rows))
 {
     build();
+    if (parameters_.menu_host)
+        menu_bar_ = new GameMenuBar(*this, context, *parameters_.menu_host);
     Timer1_ = services().timers.make_ticker(parameters_.main_interval_ms, [this] {
         for (TickDuty duty : parameters_.main_duties)
             run(duty);
@@ -351,6 +353,10 @@ void PuzzleBoard::load()
 
     Timer1_->start();
     Timer2_->start();
+    // Check marks, combat's locked menus and the level's help entries, after
+    // the globals this load changes.
+    if (menu_bar_)
+        menu_bar_->sync_with_state();
 }
 
 void PuzzleBoard::closeEvent(QCloseEvent* event)

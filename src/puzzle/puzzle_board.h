@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game_menu_bar.h"
 #include "app/screen.h"
 #include "core/ticker.h"
 #include "puzzle/board_look.h"
@@ -72,6 +73,7 @@ struct EntryTexts {
 // defaults are the three-number values.
 struct BoardParameters {
     std::string game_title = "Three-Number Puzzle Game";
+    std::optional<MenuHost> menu_host;  // the shared menu bar, as this screen has it
     NumberLayout numbers;
     int level_offset = 0;            // level = game_number - level_offset
     int first_unsolvable_level = 3;  // 0 when the game has none
@@ -109,6 +111,15 @@ struct BoardDeal {
     bool unsolvable = false;
     std::string hint_text;
 };
+
+// A generator's deal on the board; an unsolvable one is counted.
+template <class Deal>
+BoardDeal board_deal(const Deal& dealt, int& unsolvable_dealt)
+{
+    if (dealt.unsolvable)
+        ++unsolvable_dealt;
+    return {{dealt.numbers.begin(), dealt.numbers.end()}, dealt.target, dealt.unsolvable, dealt.hint_text};
+}
 
 // What a screen's step check reads: the numbers still available (the new
 // result among them), the rows completed so far (the one to check last) and
@@ -224,6 +235,7 @@ private:
     void hide_instruction();
 
     BoardParameters parameters_;
+    GameMenuBar* menu_bar_ = nullptr;
     StepEntry entry_;
     std::unique_ptr<Ticker> Timer1_;
     std::unique_ptr<Ticker> Timer2_;

@@ -2,6 +2,7 @@
 
 #include "core/captions.h"
 #include "puzzle/arithmetic.h"
+#include "puzzle/unsolvable_draw.h"
 
 #include <algorithm>
 #include <utility>
@@ -178,14 +179,8 @@ Deal deal_problem(const DealContext& context, Random& random)
 
         const Enumeration full = enumerate(numbers, false);
 
-        bool unsolvable = false;
-        if (level >= 3) {
-            unsolvable = draw(random, 4) == 3;
-            if (context.unsolvable_dealt >= 2)
-                unsolvable = false;
-            else if (context.problem_number == 9 || context.problem_number == 10)
-                unsolvable = true;
-        }
+        const bool unsolvable =
+            level >= 3 && draw_unsolvable(random, context.problem_number, context.unsolvable_dealt);
 
         // Unsolvable targets must stay out of reach even through a large
         // first result, so they are chosen from the wide table.
@@ -228,13 +223,8 @@ Deal deal_problem(const DealContext& context, Random& random)
         if (target == 0)
             continue;
 
-        Deal deal;
-        deal.numbers = numbers;
-        deal.target = target;
-        deal.unsolvable = unsolvable;
-        deal.hint_text = unsolvable ? "Oops - there is no solution!"
-                                    : hint_text(full.first_step[target], context.combat_mode);
-        return deal;
+        return {numbers, target, unsolvable,
+                unsolvable ? no_solution_hint : hint_text(full.first_step[target], context.combat_mode)};
     }
 }
 

@@ -1,6 +1,5 @@
 #include "puzzle/three_number_screen.h"
 
-#include "app/game_menu_bar.h"
 #include "app/game_state.h"
 #include "app/look.h"
 #include "app/services.h"
@@ -14,6 +13,7 @@ namespace quorvex {
 BoardParameters three_number_board()
 {
     BoardParameters board;  // the defaults are the three-number values
+    board.menu_host = MenuHost::three_number;
 
     StepRowSpec first = step_row_names(0);
     first.title = "First Step";
@@ -57,7 +57,6 @@ threeDM::threeDM(AppContext& context)
     : PuzzleBoard(context, three_number_board())
 {
     setObjectName(QStringLiteral("threeDM"));
-    menu_bar_ = new GameMenuBar(*this, context, MenuHost::three_number);
     connect(this, &PuzzleBoard::game_finished, this,
             [&context](const FinishedGame& game) { record_finished_game(context.state, context.services, game); });
 }
@@ -66,18 +65,13 @@ void threeDM::load()
 {
     unsolvable_dealt_ = 0;
     PuzzleBoard::load();
-    // Check marks, combat's locked menus and the level's help entries.
-    menu_bar_->sync_with_state();
 }
 
 BoardDeal threeDM::deal_problem()
 {
     const GameState& s = state();
     const three_number::DealContext context{level(), s.combat_mode, s.problem_number, unsolvable_dealt_};
-    const three_number::Deal dealt = three_number::deal_problem(context, services().random);
-    if (dealt.unsolvable)
-        ++unsolvable_dealt_;
-    return {{dealt.numbers.begin(), dealt.numbers.end()}, dealt.target, dealt.unsolvable, dealt.hint_text};
+    return board_deal(three_number::deal_problem(context, services().random), unsolvable_dealt_);
 }
 
 StepCheck threeDM::check_step(const StepCheckInput& input)

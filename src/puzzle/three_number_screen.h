@@ -4,8 +4,6 @@
 
 namespace quorvex {
 
-class GameMenuBar;
-
 // The three-number puzzle: numbers A, B, C, a target, two steps.
 class threeDM : public PuzzleBoard {
     Q_OBJECT
@@ -19,7 +17,6 @@ protected:
     StepCheck check_step(const StepCheckInput& input) override;
 
 private:
-    GameMenuBar* menu_bar_;
     // Unsolvable problems dealt in this game.
     int unsolvable_dealt_ = 0;
 };

@@ -3,6 +3,7 @@
 // its second hint, and seeded deals on every level against a brute force of
 // our own.
 
+#include "finite_random.h"
 #include "puzzle/arithmetic.h"
 #include "puzzle/four_number_checks.h"
 #include "puzzle/four_number_generator.h"
@@ -26,25 +27,6 @@ Q_DECLARE_METATYPE(std::optional<std::string>)
 namespace {
 
 constexpr int none = no_result;
-
-// Uniforms from a script; running past its end is a fault of the test.
-class ScriptedUniforms final : public Random {
-public:
-    explicit ScriptedUniforms(std::deque<double> script) : script_(std::move(script)) {}
-    double uniform() override
-    {
-        if (script_.empty())
-            throw std::out_of_range("script ran out");
-        const double value = script_.front();
-        script_.pop_front();
-        return value;
-    }
-    void reseed() override {}
-    bool used_up() const { return script_.empty(); }
-
-private:
-    std::deque<double> script_;
-};
 
 // The uniform that makes a draw from 1..n give `value`.
 double uniform_for(int value, int n)
@@ -251,7 +233,7 @@ private slots:
         script.push_back(uniform_for(2, 5));  // U: the second unreachable value
         script.push_back(0.0);                // S: the first candidate, whatever their number
 
-        ScriptedUniforms random(script);
+        testing::FiniteRandom random(script);
         const four_number::Deal deal = four_number::deal_problem({level, false, problem, dealt}, random);
         QVERIFY(random.used_up());
         QCOMPARE(deal.numbers, numbers);

@@ -1,3 +1,4 @@
+#include "finite_random.h"
 #include "fit_check.h"
 #include "puzzle/slide_trail.h"
 #include "puzzle/three_number_generator.h"
@@ -24,26 +25,6 @@ namespace {
 
 constexpr int main_tick_ms = 70;
 constexpr int result = -1;  // stands for the first-step result in a step
-
-// Uniforms that end in an exception instead of a fallback, so a probe of
-// the generator cannot loop for ever.
-class FiniteRandom final : public Random {
-public:
-    explicit FiniteRandom(std::deque<double> script) : script_(std::move(script)) {}
-    double uniform() override
-    {
-        if (script_.empty())
-            throw std::out_of_range("script ran out");
-        const double value = script_.front();
-        script_.pop_front();
-        return value;
-    }
-    void reseed() override {}
-    bool used_up() const { return script_.empty(); }
-
-private:
-    std::deque<double> script_;
-};
 
 using Draws = std::vector<std::pair<int, int>>;
 
