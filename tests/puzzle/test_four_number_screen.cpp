@@ -23,14 +23,6 @@ const QString d = QStringLiteral("puzzle_square(3)");
 const QString r1 = QStringLiteral("first_step_answer_label");
 const QString r2 = QStringLiteral("SECOND_STEP_ANSWER_LABEL");
 
-// With QUORVEX_SHOTS set to a folder, the board as it stands is saved there.
-void save_shot(QWidget& screen, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("QUORVEX_SHOTS");
-    if (!folder.isEmpty())
-        screen.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
 void ticks(TestApp& app, int count)
 {
     app.time.advance(static_cast<long long>(count) * main_tick_ms);
