@@ -10,8 +10,8 @@ namespace quorvex {
 
 namespace {
 
-constexpr int window_width = 632;
-constexpr int window_height = 425;
+constexpr int window_width = game_surface_size.width();
+constexpr int window_height = game_surface_size.height();
 
 QWidget* cyan_window(QMainWindow* window, const char* object_name)
 {

@@ -69,9 +69,8 @@ QSvgWidget* make_picture_widget(QWidget* parent, const std::string& object_name,
     return picture;
 }
 
-void set_number_text(QLabel* label, int value, double points, int margin)
+void set_number_text(QLabel* label, const QString& text, double points, int margin)
 {
-    const QString text = QString::number(value);
     QFont font = arial(points, true);
     while (font.pointSizeF() > 12 && QFontMetrics(font).horizontalAdvance(text) > label->width() - margin)
         font.setPointSizeF(font.pointSizeF() - 3);
@@ -79,7 +78,34 @@ void set_number_text(QLabel* label, int value, double points, int margin)
     label->setText(text);
 }
 
+void set_number_text(QLabel* label, int value, double points, int margin)
+{
+    set_number_text(label, QString::number(value), points, margin);
+}
+
+QLabel* make_tile(QWidget* parent, const std::string& object_name, const QString& text, const QFont& font,
+                  const QRect& place, const QColor& digits, const QColor& fill, int edge)
+{
+    QLabel* tile = make_placed_label(parent, object_name, text, font, place, Qt::AlignCenter);
+    set_colours(tile, digits, fill);
+    tile->setFrameStyle(QFrame::Box | QFrame::Plain);
+    tile->setLineWidth(edge);
+    return tile;
+}
+
+void set_instruction(QLabel* label, const QString& text, bool warning)
+{
+    label->setText(text);
+    set_colours(label, colour::black, warning ? std::optional<QColor>(colour::yellow) : std::nullopt);
+    label->adjustSize();
+}
+
 QWidget* make_surface(QMainWindow* window, const QColor& colour, int width, int height)
+{
+    return make_surface(window, colour, QSize(width, height));
+}
+
+QWidget* make_surface(QMainWindow* window, const QColor& colour, QSize size)
 {
     auto* surface = new QWidget(window);
     surface->setObjectName(QStringLiteral("surface"));
@@ -87,7 +113,7 @@ QWidget* make_surface(QMainWindow* window, const QColor& colour, int width, int 
     QPalette palette = surface->palette();
     palette.setColor(QPalette::Window, colour);
     surface->setPalette(palette);
-    surface->setFixedSize(width, height);
+    surface->setFixedSize(size);
     window->setCentralWidget(surface);
     return surface;
 }

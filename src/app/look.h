@@ -42,7 +42,8 @@ inline const QColor& digit_blue = colour::blue;
 inline const QColor& target_magenta = colour::magenta;
 inline const QColor& target_yellow = colour::yellow;
 
-// The drawing surface of the game screens.
+// The drawing surface of the game screens; the splash, score summary, help
+// and placeholder screens are as large.
 inline constexpr QSize game_surface_size(632, 425);
 
 QFont arial(double points, bool bold = false, bool italic = false);
@@ -51,6 +52,7 @@ QFont arial(double points, bool bold = false, bool italic = false);
 QFont greeting_font();
 
 // A fixed-size central widget filled with `colour`.
+QWidget* make_surface(QMainWindow* window, const QColor& colour, QSize size);
 QWidget* make_surface(QMainWindow* window, const QColor& colour, int width, int height);
 
 // The colour of a label's text.
@@ -76,7 +78,17 @@ QSvgWidget* make_picture_widget(QWidget* parent, const std::string& object_name,
 
 // A number in large digits, smaller when a long number would not fit the
 // label with `margin` pixels to spare.
+void set_number_text(QLabel* label, const QString& text, double points, int margin = 2);
 void set_number_text(QLabel* label, int value, double points, int margin = 2);
+
+// A square of digits on `fill` inside a plain edge `edge` pixels wide, like
+// the squares in the bottles that deal a problem.
+QLabel* make_tile(QWidget* parent, const std::string& object_name, const QString& text, const QFont& font,
+                  const QRect& place, const QColor& digits, const QColor& fill, int edge);
+
+// The instruction line of a game screen: guidance in black on the screen's
+// own colour, a warning on yellow. The label fits the text; its owner places it.
+void set_instruction(QLabel* label, const QString& text, bool warning);
 
 // Buttons of these windows show the hand cursor.
 QPushButton* make_button(QWidget* parent, const char* object_name, const QString& text, const QFont& font);

@@ -17,8 +17,8 @@ namespace quorvex {
 
 namespace {
 
-constexpr int window_width = 632;
-constexpr int window_height = 425;
+constexpr int window_width = game_surface_size.width();
+constexpr int window_height = game_surface_size.height();
 constexpr int shadow_offset = 2;  // 30 twips
 const QColor background(0, 0, 255);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/look.h"
 #include "app/screen.h"
 
 #include <QRect>
@@ -17,8 +18,8 @@ namespace quorvex {
 class HelpScreen : public Screen {
     Q_OBJECT
 public:
-    static constexpr int window_width = 632;
-    static constexpr int window_height = 425;
+    static constexpr int window_width = game_surface_size.width();
+    static constexpr int window_height = game_surface_size.height();
 
 protected:
     struct Look {

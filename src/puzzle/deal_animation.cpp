@@ -18,12 +18,8 @@ DealAnimation::DealAnimation(QWidget* surface)
                                                     {70, 340}, {113, 340}, {156, 340}, {199, 340}, {134, 298},
                                                     {361, 340}, {404, 340}, {447, 340}, {383, 298}}};
     for (std::size_t i = 0; i < places.size(); ++i) {
-        auto* tile = make_placed_label(surface, "initial_square(" + std::to_string(i) + ")",
-                                       QString::number(shown_numbers[i]), arial(18, true),
-                                       QRect(places[i], QSize(40, 40)), Qt::AlignCenter);
-        set_colours(tile, colour::blue, colour::green);
-        tile->setFrameStyle(QFrame::Box | QFrame::Plain);
-        tile->setLineWidth(2);
+        auto* tile = make_tile(surface, "initial_square(" + std::to_string(i) + ")", QString::number(shown_numbers[i]),
+                               arial(18, true), QRect(places[i], QSize(40, 40)), colour::blue, colour::green, 2);
         pictures_.push_back(tile);
         design_places_.push_back(places[i]);
     }

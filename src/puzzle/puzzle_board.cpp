@@ -235,9 +235,7 @@ void PuzzleBoard::hand_next_deal(BoardDeal deal)
 
 void PuzzleBoard::show_instruction(const std::string& text, bool warning, int left)
 {
-    instruction_label_->setText(qs(text));
-    set_colours(instruction_label_, colour::black, warning ? std::optional<QColor>(colour::yellow) : std::nullopt);
-    instruction_label_->adjustSize();
+    set_instruction(instruction_label_, qs(text), warning);
     instruction_label_->move(left, 0);
     instruction_label_->setVisible(!text.empty());
 }

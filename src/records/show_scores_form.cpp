@@ -18,8 +18,8 @@ namespace quorvex {
 
 namespace {
 
-constexpr int window_width = 632;
-constexpr int window_height = 425;
+constexpr int window_width = game_surface_size.width();
+constexpr int window_height = game_surface_size.height();
 constexpr int panel_top = 10;
 constexpr int panel_width = 200;
 constexpr int panel_height = 282;

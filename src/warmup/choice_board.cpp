@@ -3,7 +3,6 @@
 #include "app/look.h"
 #include "puzzle/board_picture.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QSvgWidget>
 
@@ -23,65 +22,42 @@ constexpr int frame_bottom = 4;
 // A cross stands 9 px left of and 16 px above its square.
 const QPoint cross_offset(-9, -16);
 
-const QColor green(0, 255, 0);
-const QColor blue(0, 0, 255);
-const QColor yellow(255, 255, 0);
-const QColor magenta(255, 0, 255);
+// Digits as large as the square allows.
+constexpr double digit_points = 36;
+constexpr int digit_margin = 4;
 
-QString indexed(const char* name, int i)
+std::string indexed(const char* name, int i)
 {
-    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(i);
+    return name + ("(" + std::to_string(i) + ")");
 }
 
-QSvgWidget* picture(QWidget* parent, const QString& name, const char* file, QRect place)
+QSvgWidget* picture(QWidget* parent, const std::string& name, const char* file, QRect place)
 {
-    auto* svg = new QSvgWidget(QStringLiteral(":/pictures/") + QString::fromLatin1(file), parent);
-    svg->setObjectName(name);
-    svg->setGeometry(place);
+    QSvgWidget* svg = make_picture_widget(parent, name, file, place);
     svg->hide();
     return svg;
 }
 
-BoardPicture* frame_for(QWidget* parent, const QString& name, QPoint square, int side)
+BoardPicture* frame_for(QWidget* parent, const std::string& name, QPoint square, int side)
 {
-    auto* frame = new BoardPicture(BoardPicture::Kind::frame, parent);
-    frame->setObjectName(name);
-    frame->setGeometry(QRect(square - QPoint(side, frame_top),
-                             square_size + QSize(2 * side, frame_top + frame_bottom)));
+    auto* frame = BoardPicture::make(parent, BoardPicture::Kind::frame, name,
+                                     QRect(square - QPoint(side, frame_top),
+                                           square_size + QSize(2 * side, frame_top + frame_bottom)));
     frame->hide();
     return frame;
 }
 
-QLabel* number_square(QWidget* parent, const QString& name, QPoint place)
+QLabel* number_square(QWidget* parent, const std::string& name, QPoint place, const QColor& digits,
+                      const QColor& paper)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(QRect(place, square_size));
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(arial(36, true));
+    QLabel* label = make_placed_label(parent, name, QString(), arial(digit_points, true), QRect(place, square_size),
+                                      Qt::AlignCenter);
+    set_colours(label, digits, paper);
     label->hide();
     return label;
 }
 
 }  // namespace
-
-void show_digits(QLabel* square, const QString& text)
-{
-    QFont font = arial(36, true);
-    while (font.pointSizeF() > 12 && QFontMetrics(font).horizontalAdvance(text) > square->width() - 4)
-        font.setPointSizeF(font.pointSizeF() - 3);
-    square->setFont(font);
-    square->setText(text);
-}
-
-void paint_square(QLabel* square, const QColor& text, const QColor& background)
-{
-    QPalette palette = square->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Window, background);
-    square->setPalette(palette);
-    square->setAutoFillBackground(true);
-}
 
 ChoiceBoard::ChoiceBoard(QWidget* surface, const ChoiceLayout& layout)
     : layout_(layout)
@@ -90,24 +66,21 @@ ChoiceBoard::ChoiceBoard(QWidget* surface, const ChoiceLayout& layout)
     static constexpr std::array<const char*, 4> sign_names{"plus_sign_image", "minus_sign_image", "times_sign_image",
                                                            "divide_sign_image"};
     for (std::size_t k = 0; k < 4; ++k)
-        signs_[k] = picture(surface, QString::fromLatin1(sign_names[k]), sign_files[k],
-                            QRect(grid_place(operations[k]), sign_size));
-    equals_ = picture(surface, QStringLiteral("equal_sign_image"), "equals.svg", QRect(layout.equals, sign_size));
+        signs_[k] = picture(surface, sign_names[k], sign_files[k], QRect(grid_place(operations[k]), sign_size));
+    equals_ = picture(surface, "equal_sign_image", "equals.svg", QRect(layout.equals, sign_size));
 
-    answer_frame_ = frame_for(surface, QStringLiteral("answer_square_background"), layout.answer, answer_frame_side);
-    answer_ = number_square(surface, QStringLiteral("answer_square"), layout.answer);
-    paint_square(answer_, yellow, magenta);
+    answer_frame_ = frame_for(surface, "answer_square_background", layout.answer, answer_frame_side);
+    answer_ = number_square(surface, "answer_square", layout.answer, target_yellow, target_magenta);
 
+    // The operands blue on green, the choices yellow on magenta.
     for (int i = 0; i < square_count; ++i) {
         const QPoint place = layout.squares[static_cast<std::size_t>(i)];
         frames_[static_cast<std::size_t>(i)] =
             frame_for(surface, indexed("puzzle_square_background", i), place, frame_side);
-        QLabel* label = number_square(surface, indexed("puzzle_square", i), place);
-        if (i < first_choice)
-            paint_square(label, blue, green);
-        else
-            paint_square(label, yellow, magenta);
-        squares_[static_cast<std::size_t>(i)] = label;
+        const bool operand = i < first_choice;
+        squares_[static_cast<std::size_t>(i)] =
+            number_square(surface, indexed("puzzle_square", i), place, operand ? digit_blue : target_yellow,
+                          operand ? square_green : target_magenta);
     }
     // Crosses last, so they lie over every square.
     for (int i = first_choice; i < square_count; ++i) {
@@ -137,7 +110,7 @@ QPoint ChoiceBoard::grid_place(Operation operation) const
 void ChoiceBoard::show_number(int i, int value)
 {
     QLabel* label = square(i);
-    show_digits(label, QString::number(value));
+    set_number_text(label, value, digit_points, digit_margin);
     frame(i)->show();
     label->show();
     label->raise();
@@ -191,7 +164,7 @@ void ChoiceBoard::show_only(Operation operation)
 
 void ChoiceBoard::show_answer(const QString& text)
 {
-    show_digits(answer_, text);
+    set_number_text(answer_, text, digit_points, digit_margin);
 }
 
 }  // namespace quorvex::warmup

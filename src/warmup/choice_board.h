@@ -2,7 +2,6 @@
 
 #include "puzzle/arithmetic.h"
 
-#include <QColor>
 #include <QPoint>
 #include <QString>
 
@@ -80,12 +79,6 @@ private:
     QLabel* answer_ = nullptr;
     BoardPicture* answer_frame_ = nullptr;
 };
-
-// Digits as large as the square allows.
-void show_digits(QLabel* square, const QString& text);
-
-// Text and background colour of a square.
-void paint_square(QLabel* square, const QColor& text, const QColor& background);
 
 }  // namespace warmup
 }  // namespace quorvex

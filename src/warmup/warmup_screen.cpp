@@ -27,8 +27,6 @@ using warmup::Kind;
 
 namespace {
 
-constexpr int surface_width = 632;
-constexpr int surface_height = 425;
 constexpr int Timer1_ms = 70;
 constexpr int Timer2_ms = 100;
 constexpr int pause_ms = 200;
@@ -43,8 +41,6 @@ constexpr int instruction_top = 106;
 const TimeBonusRule bonus_rule{22, 1.25};
 const ScoringParameters ten_problems{};
 
-const QColor yellow(255, 255, 0);
-
 const warmup::ChoiceLayout board_layout{
     {QPoint(165, 31), QPoint(350, 31), QPoint(78, 143), QPoint(180, 143), QPoint(282, 143), QPoint(384, 143),
      QPoint(486, 143)},
@@ -52,11 +48,6 @@ const warmup::ChoiceLayout board_layout{
     QPoint(478, 31),
     QPoint(270, 50),
 };
-
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString game_title(int game_number)
 {
@@ -96,13 +87,6 @@ QString solve_instruction(int game_number)
 constexpr std::array<QRgb, warmup::BottleMotion::square_count> bottle_colours{
     0xE53935, 0xFB8C00, 0xFDD835, 0x43A047, 0x00ACC1, 0x1E88E5, 0x8E24AA, 0xD81B60, 0x6D4C41, 0x3949AB};
 
-void set_colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 Multiple_Choice_form::Multiple_Choice_form(AppContext& context)
@@ -121,7 +105,7 @@ Multiple_Choice_form::~Multiple_Choice_form() = default;
 void Multiple_Choice_form::build()
 {
     setObjectName(QStringLiteral("Multiple_Choice_form"));
-    surface_ = make_surface(this, cyan_background, surface_width, surface_height);
+    surface_ = make_surface(this, cyan_background, game_surface_size);
     menu_bar_ = new GameMenuBar(*this, context(), MenuHost::warmup);
 
     status_ = std::make_unique<StatusBar>(surface_);
@@ -137,14 +121,11 @@ void Multiple_Choice_form::build()
     instruction_label_->move(0, instruction_top);
     instruction_label_->hide();
 
-    square_yellow_ = new BoardPicture(BoardPicture::Kind::yellow_frame, surface_);
-    square_yellow_->setObjectName(QStringLiteral("puzzle_square_yellow"));
-    square_yellow_->resize(board_->square(0)->size() + QSize(4, 3));
+    square_yellow_ = BoardPicture::make(surface_, BoardPicture::Kind::yellow_frame, "puzzle_square_yellow",
+                                        QRect(QPoint(), board_->square(0)->size() + QSize(4, 3)));
     square_yellow_->hide();
 
-    correct_image_ = new QSvgWidget(QStringLiteral(":/pictures/correct.svg"), surface_);
-    correct_image_->setObjectName(QStringLiteral("correct_image"));
-    correct_image_->setGeometry(205, 122, 220, 110);
+    correct_image_ = make_picture_widget(surface_, "correct_image", "correct.svg", QRect(205, 122, 220, 110));
     correct_image_->setAttribute(Qt::WA_TransparentForMouseEvents);
     correct_image_->hide();
 
@@ -165,19 +146,14 @@ void Multiple_Choice_form::build()
 
 void Multiple_Choice_form::build_bottle(QWidget* surface)
 {
-    bottle_image_ = new QSvgWidget(QStringLiteral(":/pictures/warmup_bottle.svg"), surface);
-    bottle_image_->setObjectName(QStringLiteral("bottle_image"));
-    bottle_image_->setGeometry(100, 214, 392, 186);
+    bottle_image_ = make_picture_widget(surface, "bottle_image", "warmup_bottle.svg", QRect(100, 214, 392, 186));
     bottle_image_->hide();
+    const QSize size(warmup::BottleMotion::square_size, warmup::BottleMotion::square_size);
     for (int i = 0; i < warmup::BottleMotion::square_count; ++i) {
-        QLabel* square = make_label(surface, "", QString::number((i * 7 + 3) % 10), arial(13, true));
-        square->setObjectName(QStringLiteral("initial_square(%1)").arg(i));
-        square->setAlignment(Qt::AlignCenter);
-        square->resize(warmup::BottleMotion::square_size, warmup::BottleMotion::square_size);
         const QColor fill(bottle_colours[static_cast<std::size_t>(i)]);
-        warmup::paint_square(square, fill.lightness() > 150 ? QColor(70, 50, 0) : QColor(Qt::white), fill);
-        square->setFrameStyle(QFrame::Box | QFrame::Plain);
-        square->setLineWidth(1);
+        QLabel* square = make_tile(surface, "initial_square(" + std::to_string(i) + ")",
+                                   QString::number((i * 7 + 3) % 10), arial(13, true), QRect(QPoint(), size),
+                                   fill.lightness() > 150 ? QColor(70, 50, 0) : colour::white, fill, 1);
         square->hide();
         initial_squares_[static_cast<std::size_t>(i)] = square;
     }
@@ -196,7 +172,7 @@ void Multiple_Choice_form::load()
         label->hide();
     total_score_ = 0;
     s.time_trial_seconds = 60;
-    const QString player = qs(s.player_name);
+    const QString player = QString::fromStdString(s.player_name);
     chalk_board_->set_well_done(player);
     time_used_ = 0;
     active_ = false;
@@ -264,11 +240,8 @@ bool Multiple_Choice_form::game_over() const
 
 void Multiple_Choice_form::show_instruction(const QString& text, bool warning)
 {
-    instruction_label_->setText(text);
-    instruction_label_->adjustSize();
-    instruction_label_->move((surface_width - instruction_label_->width()) / 2, instruction_top);
-    set_colour(instruction_label_, QPalette::Window, yellow);
-    instruction_label_->setAutoFillBackground(warning);
+    set_instruction(instruction_label_, text, warning);
+    instruction_label_->move((game_surface_size.width() - instruction_label_->width()) / 2, instruction_top);
     instruction_label_->show();
 }
 
@@ -438,7 +411,7 @@ void Multiple_Choice_form::finish_deal()
     set_choices_ready(true);
     show_instruction(solve_instruction(state().game_number));
     surface_->unsetCursor();
-    warmup::paint_square(board_->answer(), yellow, QColor(255, 0, 255));
+    set_colours(board_->answer(), target_yellow, target_magenta);
     problem_start_ = services().clock.seconds();
     active_ = true;
     for (QLabel* label : {status_->score_label, status_->time_bonus, status_->average_score_label})

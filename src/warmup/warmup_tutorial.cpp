@@ -115,9 +115,8 @@ void multple_choice_instructions_form::build()
                                            QRect(20, 225, 400, 22));
     for (std::size_t k = 0; k < yellow_cover_.size(); ++k) {
         const QRect square = board_->square(answers[k].choice)->geometry();
-        auto* cover = new BoardPicture(BoardPicture::Kind::yellow_frame, surface);
-        cover->setObjectName(QStringLiteral("yellow_cover(%1)").arg(k));
-        cover->setGeometry(square.adjusted(-7, -15, 7, 8));
+        auto* cover = BoardPicture::make(surface, BoardPicture::Kind::yellow_frame,
+                                         "yellow_cover(" + std::to_string(k) + ")", square.adjusted(-7, -15, 7, 8));
         cover->lower();
         cover->hide();
         yellow_cover_[k] = cover;
@@ -131,9 +130,7 @@ void multple_choice_instructions_form::build()
                                               "problem correctly."),
                                arial(12, true), QRect(20, 400, 420, 48));
     set_text_colour(notice_label_, QColor(160, 0, 0));
-    correct_image_ = new QSvgWidget(QStringLiteral(":/pictures/correct.svg"), surface);
-    correct_image_->setObjectName(QStringLiteral("correct_image"));
-    correct_image_->setGeometry(30, 350, 220, 110);
+    correct_image_ = make_picture_widget(surface, "correct_image", "correct.svg", QRect(30, 350, 220, 110));
     correct_image_->hide();
     play_button_ = button(surface, "play_button", QStringLiteral("Play!!!"), QRect(382, 436, 110, 34));
     skip_ommand_ = button(surface, "skip_ommand", QStringLiteral("Skip"), QRect(506, 436, 110, 34));
