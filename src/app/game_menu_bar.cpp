@@ -7,6 +7,8 @@
 #include "app/screen.h"
 #include "app/services.h"
 #include "help/help_texts.h"
+#include "puzzle/puzzle_board.h"
+#include "puzzle/solutions_window.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -73,6 +75,7 @@ MenuBarConfig menu_bar_config(MenuHost host)
         config.no_solution_help = true;
         config.tips_caption = "Game Tips";
         config.ticks_level = true;
+        config.solutions_help = true;
         break;
     case MenuHost::four_number:
         config.screen = ScreenId::four_number;
@@ -84,6 +87,7 @@ MenuBarConfig menu_bar_config(MenuHost host)
         config.no_solution_help = true;
         config.tips_caption = "Puzzle Game Tips and Strategies";
         config.ticks_level = true;
+        config.solutions_help = true;
         break;
     case MenuHost::five_number:
         config.screen = ScreenId::five_number;
@@ -92,6 +96,7 @@ MenuBarConfig menu_bar_config(MenuHost host)
             {"options_time_trial", "Time Trial", GameModeCode::time_trial},
         };
         config.ticks_level = true;
+        config.solutions_help = true;
         break;
     case MenuHost::warmup:
         config.screen = ScreenId::warmup;
@@ -105,6 +110,7 @@ MenuBarConfig menu_bar_config(MenuHost host)
     case MenuHost::scores:
         config.screen = ScreenId::scores;
         config.options_and_settings = false;
+        config.progress_help = true;
         break;
     }
     return config;
@@ -255,9 +261,35 @@ void GameMenuBar::build_help_menu()
         no_solution_help_ = add_action(help, "help_no_solution", "No Solution Explanation");
         open_on_top(no_solution_help_, ScreenId::no_solution);
     }
+    if (config_.solutions_help) {
+        solutions_help_ = add_action(help, "help_solutions", "Solutions of the Last Problem");
+        solutions_help_->setEnabled(false);
+        connect(solutions_help_, &QAction::triggered, this, &GameMenuBar::show_solutions);
+        if (auto* board = qobject_cast<PuzzleBoard*>(&host_)) {
+            connect(board, &PuzzleBoard::problem_ended, this, [this](const EndedProblem& problem) {
+                last_problem_ = problem;
+                solutions_help_->setEnabled(true);
+                // A window left open follows the problems as they end.
+                if (auto* window = context_.navigator.find_as<SolutionsWindow>(ScreenId::solutions);
+                    window && window->isVisible())
+                    window->show_problem(problem);
+            });
+        }
+    }
+    if (config_.progress_help)
+        open_on_top(add_action(help, "help_progress", "Progress Chart"), ScreenId::progress);
     QAction* about = add_action(help, "help_about", "About Quorvex");
     connect(about, &QAction::triggered, this,
             [this] { context_.services.dialogs.information(QStringLiteral("About Quorvex"), help_text("about")); });
+}
+
+void GameMenuBar::show_solutions()
+{
+    if (!last_problem_)
+        return;
+    context_.navigator.open(ScreenId::solutions);
+    if (auto* window = context_.navigator.find_as<SolutionsWindow>(ScreenId::solutions))
+        window->show_problem(*last_problem_);
 }
 
 void GameMenuBar::sync_with_state()

@@ -3,9 +3,11 @@
 #include "app/app_context.h"
 #include "app/game_state.h"
 #include "app/screen_id.h"
+#include "puzzle/ended_problem.h"
 
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -44,6 +46,10 @@ struct MenuBarConfig {
     bool combat = false;
     bool no_solution_help = false;
     const char* tips_caption = "Game Tips and Strategies";
+    // The solutions of the problem that ended last (the puzzle screens).
+    bool solutions_help = false;
+    // The player's progress chart.
+    bool progress_help = false;
     // The game's level is ticked in the level menus.
     bool ticks_level = false;
 };
@@ -79,7 +85,10 @@ MenuBarConfig menu_bar_config(MenuHost host);
 //            help_puzzle_instructions, help_intermediate_instructions,
 //            help_advanced_instructions, help_combat_instructions,
 //            help_scoring, help_why_play, help_tips, help_no_solution,
-//            help_about
+//            help_solutions, help_progress, help_about
+//
+// On a puzzle screen "Solutions of the Last Problem" is enabled from the end
+// of the first problem on and shows the problem the board last announced.
 class GameMenuBar final : public QObject {
     Q_OBJECT
 public:
@@ -101,6 +110,7 @@ private:
     void choose_option(GameModeCode mode);
     void exit_chosen();
     void warmup_instructions(int game_number);
+    void show_solutions();
 
     Screen& host_;
     AppContext& context_;
@@ -113,6 +123,8 @@ private:
     QAction* sound_on_ = nullptr;
     QAction* sound_off_ = nullptr;
     QAction* no_solution_help_ = nullptr;
+    QAction* solutions_help_ = nullptr;
+    std::optional<EndedProblem> last_problem_;
     // Disabled in combat.
     std::vector<QAction*> combat_locked_;
 };

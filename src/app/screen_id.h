@@ -22,6 +22,8 @@ enum class ScreenId {
     why_play,                  // why_play_form
     no_solution,               // no_solution_form
     goodbye,                   // Good_bye_form
+    solutions,                 // SolutionsWindow
+    progress,                  // ProgressWindow
 };
 
 }  // namespace quorvex

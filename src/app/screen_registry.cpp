@@ -16,7 +16,9 @@
 #include "help/suggestions_form.h"
 #include "help/why_play_form.h"
 #include "puzzle/four_number_screen.h"
+#include "puzzle/solutions_window.h"
 #include "puzzle/three_number_screen.h"
+#include "records/progress_window.h"
 #include "records/show_scores_form.h"
 #include "warmup/warmup_screen.h"
 #include "warmup/warmup_tutorial.h"
@@ -58,6 +60,8 @@ void register_all_screens(Navigator& navigator)
     navigator.register_screen(ScreenId::why_play, make<why_play_form>());
     navigator.register_screen(ScreenId::no_solution, make<no_solution_form>());
     navigator.register_screen(ScreenId::goodbye, make<Good_bye_form>());
+    navigator.register_screen(ScreenId::solutions, make<SolutionsWindow>());
+    navigator.register_screen(ScreenId::progress, make<ProgressWindow>());
 }
 
 }  // namespace quorvex

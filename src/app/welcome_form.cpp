@@ -91,6 +91,9 @@ welcome_form::welcome_form(AppContext& context)
 
     QPushButton* exit = make_button(surface, "exit_command", QStringLiteral("Exit"), button_font);
     exit->setGeometry(button_left + button_width - 100, 410, 100, 32);
+    // The way to the progress chart, on the Exit button's line.
+    QPushButton* progress = make_button(surface, "progress_button", QStringLiteral("My Progress"), button_font);
+    progress->setGeometry(text_left, 410, 150, 32);
 
     setFixedSize(window_width, window_height);
 
@@ -100,6 +103,7 @@ welcome_form::welcome_form(AppContext& context)
     connect(buttons[3], &QPushButton::clicked, this, &welcome_form::main_game_clicked);
     connect(buttons[4], &QPushButton::clicked, this, &welcome_form::grand_overview_clicked);
     connect(exit, &QPushButton::clicked, this, &welcome_form::exit_clicked);
+    connect(progress, &QPushButton::clicked, this, &welcome_form::progress_clicked);
 }
 
 void welcome_form::load()
@@ -151,6 +155,12 @@ void welcome_form::grand_overview_clicked()
 {
     cue(Cue::musica);
     navigator().open(ScreenId::grand_overview);
+}
+
+void welcome_form::progress_clicked()
+{
+    cue(Cue::musica);
+    navigator().open(ScreenId::progress);
 }
 
 void welcome_form::exit_clicked()

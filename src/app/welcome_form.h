@@ -24,6 +24,7 @@ private:
     void warmup_clicked(int game_number);
     void main_game_clicked();
     void grand_overview_clicked();
+    void progress_clicked();
     void exit_clicked();
 
     QLabel* welcome_label_;

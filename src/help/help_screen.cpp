@@ -23,35 +23,38 @@ constexpr int button_height = 34;
 
 HelpScreen::HelpScreen(AppContext& context, const Look& look)
     : Screen(context)
+    , size_(look.size)
 {
+    const int full_width = size_.width();
+    const int full_height = size_.height();
     setObjectName(QString::fromUtf8(look.object_name));
     setWindowTitle(QStringLiteral("Quorvex"));
-    surface_ = make_surface(this, cyan_background, window_width, window_height);
+    surface_ = make_surface(this, cyan_background, full_width, full_height);
 
     QLabel* heading = make_label(surface_, "heading_label", QString::fromUtf8(look.heading), arial(18, true, true));
     heading->setWordWrap(false);
     set_text_colour(heading, heading_blue);
-    heading->setGeometry(margin, 12, window_width - 2 * margin - picture_height - 10, heading_height);
+    heading->setGeometry(margin, 12, full_width - 2 * margin - picture_height - 10, heading_height);
 
     // The picture keeps its own proportions at the heading's height.
     auto* picture = new QSvgWidget(QStringLiteral(":/pictures/%1").arg(QString::fromUtf8(look.picture)), surface_);
     picture->setObjectName(QStringLiteral("heading_picture"));
     const QSize natural = picture->renderer()->defaultSize();
     const int width = natural.height() > 0 ? natural.width() * picture_height / natural.height() : picture_height;
-    picture->setGeometry(window_width - margin - width, 10, width, picture_height);
+    picture->setGeometry(full_width - margin - width, 10, width, picture_height);
 
     button_ = make_button(surface_, look.button_name, QString::fromUtf8(look.button_caption), arial(11, true));
-    button_->setGeometry(window_width - margin - button_width, window_height - margin - button_height, button_width,
+    button_->setGeometry(full_width - margin - button_width, full_height - margin - button_height, button_width,
                          button_height);
     connect(button_, &QPushButton::clicked, this, [this] { button_clicked(); });
 
-    setFixedSize(window_width, window_height);
+    setFixedSize(full_width, full_height);
 }
 
-QRect HelpScreen::body_area()
+QRect HelpScreen::body_area() const
 {
     const int top = 12 + heading_height + 10;
-    return QRect(margin, top, window_width - 2 * margin, window_height - margin - button_height - 12 - top);
+    return QRect(margin, top, size_.width() - 2 * margin, size_.height() - margin - button_height - 12 - top);
 }
 
 void HelpScreen::add_body_part(QWidget* part, int stretch)
@@ -68,6 +71,9 @@ void HelpScreen::add_body_part(QWidget* part, int stretch)
     // Before the closing stretch, which keeps the parts at the top.
     part->setParent(body_->parentWidget());
     body_->insertWidget(body_->count() - 1, part, stretch);
+    // A part that stretches takes the room the closing stretch held.
+    if (stretch > 0)
+        body_->setStretch(body_->count() - 1, 0);
 }
 
 void HelpScreen::add_body_space(int pixels)

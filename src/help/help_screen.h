@@ -4,6 +4,7 @@
 #include "app/screen.h"
 
 #include <QRect>
+#include <QSize>
 
 class QLabel;
 class QPushButton;
@@ -11,7 +12,8 @@ class QVBoxLayout;
 
 namespace quorvex {
 
-// What the help screens share: a cyan window the size of a game screen,
+// What the help screens share: a cyan window the size of a game screen (or
+// larger where a screen asks),
 // titled "Quorvex", with a heading at the top left, a picture at the top
 // right and one button at the bottom right. The button closes the screen
 // unless a screen says otherwise; so does the close box, without a question.
@@ -28,6 +30,7 @@ protected:
         const char* picture;  // file under :/pictures
         const char* button_name;
         const char* button_caption;
+        QSize size{window_width, window_height};
     };
 
     HelpScreen(AppContext& context, const Look& look);
@@ -35,7 +38,7 @@ protected:
     QWidget* surface() const { return surface_; }
     QPushButton* button() const { return button_; }
     // Where the texts go: below the heading, above the button.
-    static QRect body_area();
+    QRect body_area() const;
 
     // The body's parts, top to bottom, each as tall as its text needs, so
     // that a longer or translated text pushes the next one down.
@@ -50,6 +53,7 @@ protected:
 private:
     virtual void button_clicked();
 
+    QSize size_;
     QWidget* surface_;
     QPushButton* button_;
     QVBoxLayout* body_ = nullptr;

@@ -788,6 +788,7 @@ void PuzzleBoard::finish_problem(bool by_unsolvable)
 {
     GameState& s = state();
     problem_active_ = false;
+    emit problem_ended({s.game_number, deal_.numbers, deal_.target, deal_.unsolvable});
     trial_seconds_used_ += static_cast<int>(whole_part(services().clock.seconds() - problem_start_time_));
 
     // The score is what the score text shows now.

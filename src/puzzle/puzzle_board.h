@@ -4,6 +4,7 @@
 #include "app/screen.h"
 #include "core/ticker.h"
 #include "puzzle/board_look.h"
+#include "puzzle/ended_problem.h"
 #include "puzzle/hint_offer.h"
 #include "puzzle/scoring.h"
 #include "puzzle/step_entry.h"
@@ -175,6 +176,8 @@ public:
 signals:
     // A scored game has ended; the screen has the records side write it.
     void game_finished(const FinishedGame& game);
+    // A problem has ended, solved or rightly named unsolvable.
+    void problem_ended(const EndedProblem& problem);
 
 protected:
     // Deals the next problem; problem_number is already advanced.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
@@ -60,6 +61,13 @@ QStringList shown_of(QWidget& screen, const QStringList& names)
         if (shown(screen, name))
             result << name;
     return result;
+}
+
+void save_shot(QWidget& window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QUORVEX_SHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 }  // namespace quorvex::testing
