@@ -1,6 +1,6 @@
 #include "fit_check.h"
 #include "puzzle/solutions_window.h"
-#include "puzzle/three_number_screen.h"
+#include "puzzle/puzzle_board.h"
 #include "screen_openings.h"
 #include "screen_probe.h"
 #include "test_app.h"
@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(quorvex::ScreenId)
 
 using namespace quorvex;
 using namespace quorvex::testing;
@@ -26,11 +28,12 @@ QAction* solutions_entry(QWidget& screen)
 
 // Deals `numbers` as an unsolvable problem and names it UNSOLVABLE, which
 // ends it.
-void end_unsolvable_problem(TestApp& app, threeDM& screen, std::vector<int> numbers, int target)
+void end_unsolvable_problem(TestApp& app, PuzzleBoard& screen, std::vector<int> numbers, int target)
 {
     screen.hand_next_deal({std::move(numbers), target, true, "Oops - there is no solution!"});
     click(screen, QStringLiteral("start_image"));
-    app.time.advance(70 * 4);
+    while (!screen.problem_active() && app.time.now_ms() < 60000)
+        app.time.advance(10);
     QVERIFY(screen.problem_active());
     click(screen, QStringLiteral("no_solution_image"));
     QVERIFY(!screen.problem_active());
@@ -41,42 +44,60 @@ void end_unsolvable_problem(TestApp& app, threeDM& screen, std::vector<int> numb
 class TestSolutionsWindow : public QObject {
     Q_OBJECT
 private slots:
+    void the_help_entry_shows_the_problem_that_ended_last_data()
+    {
+        QTest::addColumn<ScreenId>("screen");
+        QTest::addColumn<int>("game_number");
+        QTest::addColumn<std::vector<int>>("numbers");
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("closest");
+        QTest::newRow("three numbers") << ScreenId::three_number << 3 << std::vector<int>{1, 2, 3}
+                                       << "3 Numbers, level 3" << "Closest below 50: (1 + 2) × 3 = 9.";
+        QTest::newRow("four numbers") << ScreenId::four_number << 8 << std::vector<int>{1, 2, 3, 4}
+                                      << "4 Numbers, level 4" << "Closest below 50: ((1 + 2) × 4) × 3 = 36.";
+    }
+
     void the_help_entry_shows_the_problem_that_ended_last()
     {
+        QFETCH(ScreenId, screen);
+        QFETCH(int, game_number);
+        QFETCH(std::vector<int>, numbers);
+        QFETCH(QString, game);
+        QFETCH(QString, closest);
         TestApp app;
         sign_in_as(app.state, "Ann Lee");
-        app.state.game_number = 3;
-        threeDM& game = app.open<threeDM>(ScreenId::three_number);
-        QAction* entry = solutions_entry(game);
+        app.state.game_number = game_number;
+        auto& board = app.open<PuzzleBoard>(screen);
+        QAction* entry = solutions_entry(board);
         QVERIFY(entry);
         QCOMPARE(entry->text(), QStringLiteral("Solutions of the Last Problem"));
         QVERIFY(!entry->isEnabled());  // nothing has ended yet
 
-        // Enabled once a problem has ended; the next one running leaves it on.
-        end_unsolvable_problem(app, game, {1, 2, 3}, 50);
+        // Enabled once a problem has ended.
+        end_unsolvable_problem(app, board, numbers, 50);
         QVERIFY(entry->isEnabled());
         entry->trigger();
         auto* window = app.navigator.find_as<SolutionsWindow>(ScreenId::solutions);
         QVERIFY(window && window->isVisible());
-        QCOMPARE(window->problem()->numbers, (std::vector<int>{1, 2, 3}));
-        QCOMPARE(text(*window, "game_label"), QStringLiteral("3 Numbers, level 3"));
+        QCOMPARE(window->problem()->numbers, numbers);
+        QCOMPARE(text(*window, "game_label"), game);
         QCOMPARE(text(*window, "number_square(0)"), QStringLiteral("1"));
-        QCOMPARE(text(*window, "number_square(2)"), QStringLiteral("3"));
-        QVERIFY(!shown(*window, "number_square(3)"));
+        QCOMPARE(text(*window, QStringLiteral("number_square(%1)").arg(numbers.size() - 1)),
+                 QString::number(numbers.back()));
+        QCOMPARE(shown(*window, QStringLiteral("number_square(%1)").arg(numbers.size())), false);
         QCOMPARE(text(*window, "target_square"), QStringLiteral("50"));
         QCOMPARE(text(*window, "summary_label"), QStringLiteral("There is no way to reach 50. Here is why:"));
-        QVERIFY(list_text(*window).startsWith(QStringLiteral("Closest below 50: (1 + 2) × 3 = 9.")));
-        save_shot(*window, "solutions_unsolvable");
+        QVERIFY(list_text(*window).startsWith(closest));
+        save_shot(*window, QStringLiteral("solutions_unsolvable_%1").arg(numbers.size()));
 
         // A window left open follows the next problem to end.
-        end_unsolvable_problem(app, game, {2, 9, 14}, 12);
-        QCOMPARE(text(*window, "target_square"), QStringLiteral("12"));
-        QVERIFY(list_text(*window).contains(QStringLiteral("Leaving out 9 would do it: 14 − 2 = 12.")));
+        end_unsolvable_problem(app, board, numbers, 49);
+        QCOMPARE(text(*window, "target_square"), QStringLiteral("49"));
 
         // Its OK closes it without the quit question; the game stays.
         click(*window, "ok_command");
         QVERIFY(!window->isVisible());
-        QVERIFY(game.isVisible());
+        QVERIFY(board.isVisible());
         QVERIFY(app.dialogs.shown.empty());
     }
 

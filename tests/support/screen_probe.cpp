@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
@@ -61,13 +60,6 @@ QStringList shown_of(QWidget& screen, const QStringList& names)
         if (shown(screen, name))
             result << name;
     return result;
-}
-
-void save_shot(QWidget& window, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("QUORVEX_SHOTS");
-    if (!folder.isEmpty())
-        window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 }  // namespace quorvex::testing

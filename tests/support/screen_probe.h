@@ -23,7 +23,4 @@ QColor background(QWidget& screen, const QString& name);
 // Those of `names` that are shown, in the given order.
 QStringList shown_of(QWidget& screen, const QStringList& names);
 
-// Saves what the player sees as `name`.png, when QUORVEX_SHOTS names a folder.
-void save_shot(QWidget& window, const QString& name);
-
 }  // namespace quorvex::testing
