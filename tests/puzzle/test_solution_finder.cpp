@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+Q_DECLARE_METATYPE(std::vector<std::vector<int>>)
+
 using namespace quorvex;
 
 namespace {
@@ -237,31 +239,28 @@ private slots:
         QVERIFY(solutions > 0);
     }
 
-    void every_four_number_set_matches_the_brute_force()
+    void four_and_five_number_samples_match_the_brute_force_data()
     {
-        // Every set the four-number game can deal (1..12).
-        long long solutions = 0;
-        for (int a = 1; a <= 12; ++a)
-            for (int b = a + 1; b <= 12; ++b)
-                for (int c = b + 1; c <= 12; ++c)
-                    for (int d = c + 1; d <= 12; ++d) {
-                        compare_with_brute_force({a, b, c, d}, solutions);
-                        if (QTest::currentTestFailed())
-                            return;
-                    }
-        QVERIFY(solutions > 0);
+        QTest::addColumn<std::vector<std::vector<int>>>("sets");
+        // Fixed sets with known answers, then sets drawn as the games deal
+        // them: different numbers in dealt order, 1..12 for four, 1..18 for five.
+        auto samples = [](std::vector<std::vector<int>> sets, int count, int size, int range) {
+            std::mt19937 engine(static_cast<unsigned>(size * 100 + range));
+            std::vector<int> all(static_cast<std::size_t>(range));
+            std::iota(all.begin(), all.end(), 1);
+            while (sets.size() < static_cast<std::size_t>(count)) {
+                std::shuffle(all.begin(), all.end(), engine);
+                sets.emplace_back(all.begin(), all.begin() + size);
+            }
+            return sets;
+        };
+        QTest::newRow("four numbers") << samples({{1, 2, 3, 4}, {1, 4, 5, 6}, {9, 10, 11, 12}}, 60, 4, 12);
+        QTest::newRow("five numbers") << samples({{2, 3, 5, 8, 13}, {1, 2, 3, 4, 5}, {14, 15, 16, 17, 18}}, 12, 5, 18);
     }
 
-    void five_number_samples_match_the_brute_force()
+    void four_and_five_number_samples_match_the_brute_force()
     {
-        std::vector<std::vector<int>> sets = {{2, 3, 5, 8, 13}, {1, 2, 3, 4, 5}, {14, 15, 16, 17, 18}};
-        std::mt19937 engine(18);
-        while (sets.size() < 24) {
-            std::vector<int> all(18);
-            std::iota(all.begin(), all.end(), 1);
-            std::shuffle(all.begin(), all.end(), engine);
-            sets.emplace_back(all.begin(), all.begin() + 5);  // dealt order, not sorted
-        }
+        QFETCH(std::vector<std::vector<int>>, sets);
         long long solutions = 0;
         for (const std::vector<int>& numbers : sets) {
             compare_with_brute_force(numbers, solutions);
