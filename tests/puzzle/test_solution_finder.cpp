@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "puzzle/arithmetic.h"
+#include "puzzle/four_number_generator.h"
 #include "puzzle/solution_finder.h"
 #include "puzzle/three_number_generator.h"
 
@@ -270,15 +271,20 @@ private slots:
         QVERIFY(solutions > 0);
     }
 
-    void the_generator_deals_unsolvable_exactly_when_nothing_is_found()
+    void the_generators_deal_unsolvable_exactly_when_nothing_is_found()
     {
+        // What the games deal as solvable has a solution here, and what they
+        // deal as unsolvable has none, so the window never contradicts them.
         SeededRandom random(7);
         for (int level = 1; level <= 4; ++level) {
-            for (int problem = 1; problem <= 200; ++problem) {
-                const three_number::Deal deal =
+            for (int problem = 1; problem <= 150; ++problem) {
+                const three_number::Deal three =
                     three_number::deal_problem({level, false, problem % 10 + 1, 0}, random);
-                const std::vector<int> numbers(deal.numbers.begin(), deal.numbers.end());
-                QCOMPARE(find_solutions(numbers, deal.target).empty(), deal.unsolvable);
+                QCOMPARE(find_solutions({three.numbers.begin(), three.numbers.end()}, three.target).empty(),
+                         three.unsolvable);
+                const four_number::Deal four = four_number::deal_problem({level, false, problem % 10 + 1, 0}, random);
+                QCOMPARE(find_solutions({four.numbers.begin(), four.numbers.end()}, four.target).empty(),
+                         four.unsolvable);
             }
         }
     }
