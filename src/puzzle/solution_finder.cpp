@@ -365,7 +365,7 @@ Explanation explain_no_solution(const std::vector<int>& numbers, int target)
     for (const int index : legal.ways(legal.everything())) {
         const Node& node = legal.node(index);
         const long long value = node.value.numerator;
-        if (value <= 0 || value == target)
+        if (value < 0 || value == target)
             continue;
         std::optional<int>& side = value < target ? below : above;
         if (!side) {

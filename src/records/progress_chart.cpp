@@ -62,10 +62,13 @@ void ProgressChart::set_progress(Progress progress)
 
 QColor ProgressChart::line_colour(int index)
 {
-    static const std::array<QColor, 12> colours = {
+    // One for each game a record can name.
+    static const std::array<QColor, 18> colours = {
         QColor(31, 90, 200),  QColor(220, 90, 0),   QColor(20, 150, 60),  QColor(200, 30, 40),
         QColor(130, 60, 190), QColor(140, 80, 40),  QColor(210, 60, 160), QColor(80, 80, 80),
         QColor(120, 140, 0),  QColor(0, 140, 160),  QColor(0, 40, 120),   QColor(160, 0, 90),
+        QColor(255, 150, 40), QColor(90, 200, 90),  QColor(100, 160, 255), QColor(180, 130, 80),
+        QColor(240, 110, 110), QColor(0, 90, 60),
     };
     return colours[static_cast<std::size_t>(index) % colours.size()];
 }

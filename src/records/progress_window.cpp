@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QListWidget>
 #include <QPixmap>
 #include <QRadioButton>
@@ -48,6 +49,10 @@ ProgressWindow::ProgressWindow(AppContext& context)
     time_trial_button_->setObjectName(QStringLiteral("time_trial_button"));
     for (QRadioButton* button : {ten_problem_button_, time_trial_button_}) {
         button->setFont(arial(10, true));
+        // A mode without games stays readable on the cyan.
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, colour::gray);
+        button->setPalette(palette);
         button->setCursor(Qt::PointingHandCursor);
         mode_layout->addWidget(button);
     }
