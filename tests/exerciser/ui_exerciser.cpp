@@ -265,6 +265,13 @@ private:
             program_->navigator.open(ScreenId::startup);
             return;
         }
+        // A screen no walk has reached yet comes first, so that a short walk
+        // still opens every screen at least once; then each in turn.
+        for (ScreenId id : ids)
+            if (!figures.shown.count(id)) {
+                start_on(id, start);
+                return;
+            }
         start_on(ids[static_cast<std::size_t>(start / 2) % ids.size()], start);
     }
 
