@@ -1,4 +1,5 @@
 #include "app/game_menu_bar.h"
+#include "screen_probe.h"
 #include "test_app.h"
 
 #include <QAction>
@@ -33,31 +34,10 @@ Screen& open_on(TestApp& app, ScreenId id, int game_number)
     return screen;
 }
 
-QAction* action(QWidget* screen, const char* name)
-{
-    auto* found = screen->findChild<QAction*>(QString::fromUtf8(name));
-    if (!found)
-        qFatal("no menu entry %s", name);
-    return found;
-}
-
-void trigger(QWidget* screen, const char* name)
-{
-    action(screen, name)->trigger();
-}
-
+// Clicks a button of an open screen.
 void click(TestApp& app, ScreenId id, const char* button)
 {
-    auto* found = app.navigator.find(id)->findChild<QPushButton*>(QString::fromUtf8(button));
-    if (!found)
-        qFatal("no button %s", button);
-    QTest::mouseClick(found, Qt::LeftButton);
-}
-
-bool visible(TestApp& app, ScreenId id)
-{
-    Screen* screen = app.navigator.find(id);
-    return screen && screen->isVisible();
+    quorvex::testing::click(*app.navigator.find(id), button);
 }
 
 // The ids of the visible screens, so a test can say which one window is open.
@@ -87,7 +67,7 @@ QStringList checked(QWidget* screen, const char* item_name, int count)
     QStringList ticked;
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("%1(%2)").arg(QString::fromUtf8(item_name)).arg(i);
-        if (screen->findChild<QAction*>(name)->isChecked())
+        if (child<QAction>(*screen, name)->isChecked())
             ticked << name;
     }
     return ticked;
@@ -95,7 +75,7 @@ QStringList checked(QWidget* screen, const char* item_name, int count)
 
 QString label_text(TestApp& app, ScreenId id, const char* name)
 {
-    return app.navigator.find(id)->findChild<QLabel*>(QString::fromUtf8(name))->text();
+    return text(*app.navigator.find(id), name);
 }
 
 }  // namespace
@@ -132,7 +112,7 @@ private slots:
         Screen& warmup = open_on(app, ScreenId::warmup, -2);
         QVERIFY(app.state.no_level_chosen_yet);
 
-        trigger(&warmup, entry.toUtf8().constData());
+        trigger(warmup, entry);
         QCOMPARE(visible_screens(app), QList<ScreenId>{opened});
         QCOMPARE(app.state.game_number, game_number);
         QCOMPARE(app.state.time_trial_seconds, seconds);
@@ -155,7 +135,7 @@ private slots:
         TestApp app;
         sign_in(app, false);
         Screen& four = open_on(app, ScreenId::four_number, 5);
-        trigger(&four, "four_number_level(2)");
+        trigger(four, "four_number_level(2)");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::puzzle_tutorial});
         QCOMPARE(app.state.game_number, 7);
 
@@ -173,7 +153,7 @@ private slots:
         TestApp app;
         sign_in(app);
         Screen& warmup = open_on(app, ScreenId::warmup, -1);
-        trigger(&warmup, "three_number_level(2)");
+        trigger(warmup, "three_number_level(2)");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::no_solution});
         click(app, ScreenId::no_solution, "play_button");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::three_number});
@@ -181,14 +161,14 @@ private slots:
 
         // Level 4 of the four-number game now goes straight to its game.
         Screen* three = app.navigator.find(ScreenId::three_number);
-        trigger(three, "four_number_level(3)");
+        trigger(*three, "four_number_level(3)");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::four_number});
         QCOMPARE(app.state.game_number, 8);
         // A level picked on the screen itself reloads that screen.
-        trigger(app.navigator.find(ScreenId::four_number), "four_number_level(2)");
+        trigger(*app.navigator.find(ScreenId::four_number), "four_number_level(2)");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::four_number});
         QCOMPARE(app.state.game_number, 7);
-        QVERIFY(action(app.navigator.find(ScreenId::four_number), "four_number_level(2)")->isChecked());
+        QVERIFY(child<QAction>(*app.navigator.find(ScreenId::four_number), "four_number_level(2)")->isChecked());
     }
 
     void options_reopen_the_screen_in_the_chosen_mode()
@@ -203,20 +183,20 @@ private slots:
         auto ticked_option = [&] {
             QStringList ticked;
             for (const QString& name : options)
-                if (action(three, name.toUtf8().constData())->isChecked())
+                if (child<QAction>(*three, name)->isChecked())
                     ticked << name;
             return ticked;
         };
         QCOMPARE(ticked_option(), QStringList{"options_ten_problem"});
 
-        trigger(three, "options_time_trial");
+        trigger(*three, "options_time_trial");
         QVERIFY(three->isVisible());
         QVERIFY(app.state.time_trial_mode && !app.state.ten_problem_mode && !app.state.combat_mode);
         QCOMPARE(app.state.game_mode_code, 2);
         QCOMPARE(app.state.time_trial_seconds, 150);
         QCOMPARE(ticked_option(), QStringList{"options_time_trial"});
 
-        trigger(three, "options_combat");
+        trigger(*three, "options_combat");
         QVERIFY(app.state.combat_mode && !app.state.time_trial_mode && !app.state.ten_problem_mode);
         QCOMPARE(app.state.game_mode_code, 3);
         QCOMPARE(ticked_option(), QStringList{"options_combat"});
@@ -225,22 +205,23 @@ private slots:
         // Combat stays on the three- and four-number games.
         QVERIFY(!three->findChild<QMenu*>("menu_five_number_game")->menuAction()->isEnabled());
         QVERIFY(!three->findChild<QMenu*>("menu_basic_warmup")->menuAction()->isEnabled());
-        QVERIFY(!action(three, "intermediate_warmup")->isEnabled());
-        QVERIFY(!action(three, "advanced_warmup")->isEnabled());
+        QVERIFY(!child<QAction>(*three, "intermediate_warmup")->isEnabled());
+        QVERIFY(!child<QAction>(*three, "advanced_warmup")->isEnabled());
         QVERIFY(three->findChild<QMenu*>("menu_four_number_game")->menuAction()->isEnabled());
 
-        trigger(three, "options_ten_problem");
+        trigger(*three, "options_ten_problem");
         QVERIFY(app.state.ten_problem_mode && !app.state.combat_mode && !app.state.time_trial_mode);
         QCOMPARE(app.state.game_mode_code, 1);
         QVERIFY(three->findChild<QMenu*>("menu_five_number_game")->menuAction()->isEnabled());
-        QVERIFY(action(three, "advanced_warmup")->isEnabled());
+        QVERIFY(child<QAction>(*three, "advanced_warmup")->isEnabled());
 
         // The five-number screen's entries change the time-trial choice only.
         Screen& five = open_on(app, ScreenId::five_number, 10);
-        trigger(&five, "options_time_trial");
+        trigger(five, "options_time_trial");
         QVERIFY(app.state.time_trial_mode && app.state.ten_problem_mode);
         QCOMPARE(app.state.game_mode_code, 1);
-        QVERIFY(action(&five, "options_time_trial")->isChecked() && !action(&five, "options_ten_problem")->isChecked());
+        QVERIFY(child<QAction>(five, "options_time_trial")->isChecked() &&
+                !child<QAction>(five, "options_ten_problem")->isChecked());
     }
 
     void settings_set_hint_delay_and_sound()
@@ -250,26 +231,26 @@ private slots:
         Screen& warmup = open_on(app, ScreenId::warmup, -2);
         QCOMPARE(checked(&warmup, "hint_delay", 13), QStringList{"hint_delay(2)"});  // 15 s at start-up
 
-        trigger(&warmup, "hint_delay(12)");
+        trigger(warmup, "hint_delay(12)");
         QCOMPARE(app.state.hint_delay_seconds, 1000);
-        QCOMPARE(action(&warmup, "hint_delay(12)")->text(), QString("No Hint"));
+        QCOMPARE(child<QAction>(warmup, "hint_delay(12)")->text(), QString("No Hint"));
         QCOMPARE(checked(&warmup, "hint_delay", 13), QStringList{"hint_delay(12)"});
-        trigger(&warmup, "hint_delay(6)");
+        trigger(warmup, "hint_delay(6)");
         QCOMPARE(app.state.hint_delay_seconds, 35);
-        QCOMPARE(action(&warmup, "hint_delay(6)")->text(), QString("35 seconds"));
+        QCOMPARE(child<QAction>(warmup, "hint_delay(6)")->text(), QString("35 seconds"));
         QCOMPARE(checked(&warmup, "hint_delay", 13), QStringList{"hint_delay(6)"});
-        trigger(&warmup, "hint_delay(6)");  // choosing the ticked entry keeps it ticked
+        trigger(warmup, "hint_delay(6)");  // choosing the ticked entry keeps it ticked
         QCOMPARE(checked(&warmup, "hint_delay", 13), QStringList{"hint_delay(6)"});
 
-        trigger(&warmup, "sound_off");
+        trigger(warmup, "sound_off");
         QVERIFY(!app.state.sound_on);
-        QVERIFY(action(&warmup, "sound_off")->isChecked() && !action(&warmup, "sound_on")->isChecked());
-        trigger(&warmup, "intermediate_warmup");
+        QVERIFY(child<QAction>(warmup, "sound_off")->isChecked() && !child<QAction>(warmup, "sound_on")->isChecked());
+        trigger(warmup, "intermediate_warmup");
         QVERIFY(app.sound.played.empty());
         Screen& again = open_on(app, ScreenId::warmup, -2);
-        trigger(&again, "sound_on");
+        trigger(again, "sound_on");
         QVERIFY(app.state.sound_on);
-        QVERIFY(action(&again, "sound_on")->isChecked() && !action(&again, "sound_off")->isChecked());
+        QVERIFY(child<QAction>(again, "sound_on")->isChecked() && !child<QAction>(again, "sound_off")->isChecked());
     }
 
     void check_marks_follow_the_globals_when_a_screen_loads()
@@ -283,16 +264,17 @@ private slots:
         Screen& four = open_on(app, ScreenId::four_number, 7);
         QCOMPARE(checked(&four, "four_number_level", 4), QStringList{"four_number_level(2)"});
         QVERIFY(checked(&four, "three_number_level", 4).isEmpty());
-        QVERIFY(action(&four, "options_time_trial")->isChecked());
-        QVERIFY(!action(&four, "options_ten_problem")->isChecked() && !action(&four, "options_combat")->isChecked());
-        QVERIFY(action(&four, "sound_off")->isChecked() && !action(&four, "sound_on")->isChecked());
+        QVERIFY(child<QAction>(four, "options_time_trial")->isChecked());
+        QVERIFY(!child<QAction>(four, "options_ten_problem")->isChecked() &&
+                !child<QAction>(four, "options_combat")->isChecked());
+        QVERIFY(child<QAction>(four, "sound_off")->isChecked() && !child<QAction>(four, "sound_on")->isChecked());
         QCOMPARE(checked(&four, "hint_delay", 13), QStringList{"hint_delay(4)"});
-        QVERIFY(action(&four, "help_no_solution")->isEnabled());
+        QVERIFY(child<QAction>(four, "help_no_solution")->isEnabled());
 
         four.close_by_program();
         Screen& level_two = open_on(app, ScreenId::four_number, 6);
         QCOMPARE(checked(&level_two, "four_number_level", 4), QStringList{"four_number_level(1)"});
-        QVERIFY(!action(&level_two, "help_no_solution")->isEnabled());
+        QVERIFY(!child<QAction>(level_two, "help_no_solution")->isEnabled());
     }
 
     void close_box_ends_the_four_number_game_but_asks_on_the_three_number_game()
@@ -345,7 +327,7 @@ private slots:
         sign_in(app);
         Screen& shown = open_on(app, screen, game_number);
         app.dialogs.answers = {yes};
-        trigger(&shown, "menu_exit");
+        trigger(shown, "menu_exit");
 
         QCOMPARE(app.dialogs.shown.size(), std::size_t(1));
         QCOMPARE(app.dialogs.shown[0].title, QString("Quit?"));
@@ -363,7 +345,7 @@ private slots:
         sign_in(app);
         app.state.intermediate_instructions_seen = true;
         Screen& four = open_on(app, ScreenId::four_number, 6);
-        trigger(&four, "advanced_warmup");
+        trigger(four, "advanced_warmup");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::warmup_tutorial});
         QCOMPARE(app.state.game_number, 0);
         QVERIFY(app.state.advanced_instructions_seen);
@@ -379,7 +361,7 @@ private slots:
         // Seen now: the next time goes straight to the game, with its sound.
         Screen& three = open_on(app, ScreenId::three_number, 1);
         app.navigator.find(ScreenId::warmup)->close_by_program();
-        trigger(&three, "advanced_warmup");
+        trigger(three, "advanced_warmup");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::warmup});
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::musica});
     }
@@ -393,7 +375,7 @@ private slots:
         QVERIFY(!summary.findChild<QMenu*>("menu_settings"));
         QVERIFY(summary.findChild<QMenu*>("menu_game") && summary.findChild<QMenu*>("menu_help"));
 
-        trigger(&summary, "basic_warmup(3)");
+        trigger(summary, "basic_warmup(3)");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::warmup});
         QCOMPARE(app.state.game_number, -5);
         QVERIFY(app.sound.played.empty());
@@ -408,11 +390,11 @@ private slots:
         app.state.time_trial_mode = false;
         app.state.hint_delay_seconds = 25;
         Screen& warmup = open_on(app, ScreenId::warmup, -1);
-        QVERIFY(action(&warmup, "options_ten_problem")->isChecked());
-        QVERIFY(!action(&warmup, "options_time_trial")->isChecked());
+        QVERIFY(child<QAction>(warmup, "options_ten_problem")->isChecked());
+        QVERIFY(!child<QAction>(warmup, "options_time_trial")->isChecked());
         warmup.close_by_program();
         Screen& five = open_on(app, ScreenId::five_number, 9);
-        QVERIFY(action(&five, "options_ten_problem")->isChecked());
+        QVERIFY(child<QAction>(five, "options_ten_problem")->isChecked());
         QCOMPARE(app.state.hint_delay_seconds, 25);  // no combat here: hints stay on
     }
 
@@ -424,7 +406,7 @@ private slots:
         Screen& three = open_on(app, ScreenId::three_number, 2);
         app.state.problem_number = 3;  // three problems into the game
         deactivate(&three);
-        trigger(&three, "help_intermediate_instructions");
+        trigger(three, "help_intermediate_instructions");
         click(app, ScreenId::warmup_tutorial, "play_button");
         QCOMPARE(app.state.problem_number, 0);
         QCOMPARE(app.state.time_trial_seconds, 60);
@@ -440,7 +422,7 @@ private slots:
         TestApp app;
         sign_in(app);
         Screen& four = open_on(app, ScreenId::four_number, 6);
-        trigger(&four, "help_intermediate_instructions");
+        trigger(four, "help_intermediate_instructions");
         QCOMPARE(visible_screens(app), (QList<ScreenId>{ScreenId::four_number, ScreenId::warmup_tutorial}));
         QCOMPARE(app.state.game_number, -1);
         Screen* tutorial = app.navigator.find(ScreenId::warmup_tutorial);
@@ -460,7 +442,7 @@ private slots:
         QCOMPARE(app.state.game_number, -1);
 
         // On the warm-up screen itself the entry replaces the game.
-        trigger(warmup, "help_advanced_instructions");
+        trigger(*warmup, "help_advanced_instructions");
         QCOMPARE(visible_screens(app), (QList<ScreenId>{ScreenId::four_number, ScreenId::warmup_tutorial}));
         QCOMPARE(app.state.game_number, 0);
         QCOMPARE(label_text(app, ScreenId::warmup_tutorial, "instructions_label"),
@@ -478,13 +460,13 @@ private slots:
             {"help_tips", ScreenId::suggestions},
         };
         for (const auto& [entry, id] : entries) {
-            trigger(&five, entry);
+            trigger(five, entry);
             QVERIFY2(visible(app, id), entry);
             QCOMPARE(app.navigator.find(id)->windowTitle(), QString("Quorvex"));
             app.navigator.find(id)->close();
             QVERIFY(!visible(app, id));
         }
-        trigger(&five, "help_grand_overview");
+        trigger(five, "help_grand_overview");
         click(app, ScreenId::grand_overview, "play_button");
         QVERIFY(!visible(app, ScreenId::grand_overview));
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::musica});
@@ -492,7 +474,7 @@ private slots:
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::five_number});
         QCOMPARE(app.state.game_number, 9);
 
-        trigger(&five, "help_about");
+        trigger(five, "help_about");
         QCOMPARE(app.dialogs.shown.size(), std::size_t(1));
         QCOMPARE(app.dialogs.shown[0].kind, FakeDialogs::Kind::information);
         QCOMPARE(app.dialogs.shown[0].title, QString("About Quorvex"));
@@ -504,14 +486,14 @@ private slots:
         sign_in(app);
         // Right after a returning player's sign-in: Play!!! just closes it.
         Screen& four = open_on(app, ScreenId::four_number, 7);
-        trigger(&four, "help_no_solution");
+        trigger(four, "help_no_solution");
         QCOMPARE(visible_screens(app), (QList<ScreenId>{ScreenId::four_number, ScreenId::no_solution}));
         click(app, ScreenId::no_solution, "play_button");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::four_number});
 
         // After a level was picked it brings the game to the front.
         app.state.no_level_chosen_yet = false;
-        trigger(&four, "help_no_solution");
+        trigger(four, "help_no_solution");
         click(app, ScreenId::no_solution, "play_button");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::four_number});
         QCOMPARE(app.state.game_number, 7);
@@ -519,7 +501,7 @@ private slots:
         // Level 3 chosen on the score summary: Play!!! returns to the summary.
         four.close_by_program();
         Screen& summary = open_on(app, ScreenId::scores, 2);
-        trigger(&summary, "three_number_level(2)");
+        trigger(summary, "three_number_level(2)");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::no_solution});
         click(app, ScreenId::no_solution, "play_button");
         QCOMPARE(visible_screens(app), QList<ScreenId>{ScreenId::scores});
@@ -577,8 +559,10 @@ private slots:
         expected_bar << "Exit" << "Help";
         QCOMPARE(bar, expected_bar);
 
-        QCOMPARE((QStringList{action(&shown, "intermediate_warmup")->text(), action(&shown, "advanced_warmup")->text(),
-                              action(&shown, "basic_warmup(1)")->text(), action(&shown, "help_tips")->text()}),
+        QCOMPARE((QStringList{child<QAction>(shown, "intermediate_warmup")->text(),
+                              child<QAction>(shown, "advanced_warmup")->text(),
+                              child<QAction>(shown, "basic_warmup(1)")->text(),
+                              child<QAction>(shown, "help_tips")->text()}),
                  captions);
         QStringList option_captions;
         if (auto* menu = shown.findChild<QMenu*>("menu_options"))

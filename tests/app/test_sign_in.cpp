@@ -1,4 +1,5 @@
 #include "app/name_form.h"
+#include "screen_probe.h"
 #include "test_app.h"
 
 #include <QLabel>
@@ -29,19 +30,10 @@ Screen& start_and_sign_in_screen(TestApp& app)
     return *app.navigator.find(ScreenId::name);
 }
 
-template <class T>
-T* child(QWidget* screen, const char* name)
-{
-    T* found = screen->findChild<T*>(QString::fromUtf8(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 QStringList list_entries(QWidget* sign_in)
 {
     QStringList entries;
-    auto* list = child<QListWidget>(sign_in, "player_name_list");
+    auto* list = child<QListWidget>(*sign_in, "player_name_list");
     for (int i = 0; i < list->count(); ++i)
         entries << list->item(i)->text();
     return entries;
@@ -49,19 +41,13 @@ QStringList list_entries(QWidget* sign_in)
 
 void double_click_entry(QWidget* sign_in, const QString& name)
 {
-    auto* list = child<QListWidget>(sign_in, "player_name_list");
+    auto* list = child<QListWidget>(*sign_in, "player_name_list");
     const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     const QPoint centre = list->visualItemRect(found.front()).center();
     // A real double click: the first click, then the second one.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-}
-
-bool visible(TestApp& app, ScreenId id)
-{
-    Screen* screen = app.navigator.find(id);
-    return screen && screen->isVisible();
 }
 
 }  // namespace
@@ -88,7 +74,7 @@ private slots:
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(entries, sorted);
         QVERIFY(entries.contains("Ann Smith") && entries.contains("ann smith"));
-        QVERIFY(!child<QPushButton>(&sign_in, "ok_button")->isEnabled());
+        QVERIFY(!child<QPushButton>(sign_in, "ok_button")->isEnabled());
         QCOMPARE(sign_in.windowTitle(), QString("Quorvex"));
     }
 
@@ -130,8 +116,8 @@ private slots:
         QVERIFY(sign_in.isVisible());
 
         // Signing in still works; nothing more is said.
-        QTest::keyClicks(child<QLineEdit>(&sign_in, "player_name_textbox"), "Dana");
-        QTest::keyClick(child<QLineEdit>(&sign_in, "player_name_textbox"), Qt::Key_Return);
+        QTest::keyClicks(child<QLineEdit>(sign_in, "player_name_textbox"), "Dana");
+        QTest::keyClick(child<QLineEdit>(sign_in, "player_name_textbox"), Qt::Key_Return);
         QVERIFY(visible(app, ScreenId::welcome));
         QCOMPARE(app.dialogs.shown.size(), std::size_t(1));
     }
@@ -161,8 +147,8 @@ private slots:
         TestApp app;
         app.write_score_file(record("Ann Smith", 1) + record("Carl", 1) + record("Bob", 2));
         Screen& sign_in = start_and_sign_in_screen(app);
-        auto* box = child<QLineEdit>(&sign_in, "player_name_textbox");
-        auto* ok = child<QPushButton>(&sign_in, "ok_button");
+        auto* box = child<QLineEdit>(sign_in, "player_name_textbox");
+        auto* ok = child<QPushButton>(sign_in, "ok_button");
         if (typed.isEmpty()) {
             QTest::keyClicks(box, "x");
             QTest::keyClick(box, Qt::Key_Backspace);  // emptying the box enables OK too
@@ -215,13 +201,13 @@ private slots:
         app.write_score_file(record("Bob", 6, true, 500, 40));
         Screen& sign_in = start_and_sign_in_screen(app);
         const GameState before = app.state;
-        auto* box = child<QLineEdit>(&sign_in, "player_name_textbox");
+        auto* box = child<QLineEdit>(sign_in, "player_name_textbox");
         QTest::keyClicks(box, typed);
         app.sound.clear();
         if (by_enter)
             QTest::keyClick(box, Qt::Key_Return);
         else
-            QTest::mouseClick(child<QPushButton>(&sign_in, "ok_button"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(sign_in, "ok_button"), Qt::LeftButton);
 
         QCOMPARE(app.state.player_full_name, full_name.toStdString());
         QCOMPARE(app.state.player_name, player_name.toStdString());
@@ -241,7 +227,7 @@ private slots:
     {
         TestApp app;
         Screen& sign_in = start_and_sign_in_screen(app);  // Space pressed on the splash screen
-        auto* box = child<QLineEdit>(&sign_in, "player_name_textbox");
+        auto* box = child<QLineEdit>(sign_in, "player_name_textbox");
         auto send = [box](QEvent::Type type, Qt::Key key, const QString& text, bool repeat) {
             QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
             QCoreApplication::sendEvent(box, &event);
@@ -264,7 +250,7 @@ private slots:
     {
         TestApp app;
         Screen& sign_in = start_and_sign_in_screen(app);
-        auto* box = child<QLineEdit>(&sign_in, "player_name_textbox");
+        auto* box = child<QLineEdit>(sign_in, "player_name_textbox");
         QTest::keyClicks(box, "Al");
         QKeyEvent held(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
         QCoreApplication::sendEvent(box, &held);
@@ -359,7 +345,7 @@ private slots:
     {
         TestApp app;
         Screen& sign_in = start_and_sign_in_screen(app);
-        auto* exit = child<QPushButton>(&sign_in, "exit_command");
+        auto* exit = child<QPushButton>(sign_in, "exit_command");
         app.sound.clear();
         app.dialogs.answers = {false, true};
 

@@ -1,5 +1,6 @@
 #include "app/real_services.h"
 #include "app/startup_form.h"
+#include "screen_probe.h"
 #include "test_app.h"
 
 #include <QFile>
@@ -9,21 +10,6 @@
 
 using namespace quorvex;
 using namespace quorvex::testing;
-
-namespace {
-
-QColor text_colour(QWidget* screen, const char* name)
-{
-    auto* label = screen->findChild<QLabel*>(QString::fromUtf8(name));
-    return label->palette().color(QPalette::WindowText);
-}
-
-bool shown(QWidget* screen, const char* name)
-{
-    return screen->findChild<QWidget*>(QString::fromUtf8(name))->isVisible();
-}
-
-}  // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -72,36 +58,36 @@ private slots:
     {
         TestApp app;
         auto& splash = app.open<startup_form>(ScreenId::startup);
-        QCOMPARE(text_colour(&splash, "vennick_label"), QColor(0, 0, 255));
-        QVERIFY(!shown(&splash, "bulb_left"));
-        QVERIFY(!shown(&splash, "Lumivane_label"));
-        QVERIFY(shown(&splash, "press_key_label"));
+        QCOMPARE(text_colour(splash, "vennick_label"), QColor(0, 0, 255));
+        QVERIFY(!shown(splash, "bulb_left"));
+        QVERIFY(!shown(splash, "Lumivane_label"));
+        QVERIFY(shown(splash, "press_key_label"));
 
         app.time.advance(100);  // tick 1
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::drumroll});
-        QCOMPARE(text_colour(&splash, "vennick_label"), QColor(0, 0, 255));
-        QCOMPARE(text_colour(&splash, "vennick_label_black"), QColor(0, 0, 255));
+        QCOMPARE(text_colour(splash, "vennick_label"), QColor(0, 0, 255));
+        QCOMPARE(text_colour(splash, "vennick_label_black"), QColor(0, 0, 255));
         app.time.advance(500);  // tick 6
-        QCOMPARE(text_colour(&splash, "vennick_label"), QColor(128, 128, 128));
-        QCOMPARE(text_colour(&splash, "vennick_label_black"), QColor(0, 0, 128));
+        QCOMPARE(text_colour(splash, "vennick_label"), QColor(128, 128, 128));
+        QCOMPARE(text_colour(splash, "vennick_label_black"), QColor(0, 0, 128));
         app.time.advance(500);  // tick 11
-        QCOMPARE(text_colour(&splash, "vennick_label"), QColor(255, 255, 0));
-        QCOMPARE(text_colour(&splash, "vennick_label_black"), QColor(0, 0, 0));
+        QCOMPARE(text_colour(splash, "vennick_label"), QColor(255, 255, 0));
+        QCOMPARE(text_colour(splash, "vennick_label_black"), QColor(0, 0, 0));
         QCOMPARE(app.sound.played.size(), std::size_t(1));
 
         app.time.advance(100);  // tick 12
-        QVERIFY(!shown(&splash, "bulb_left"));
+        QVERIFY(!shown(splash, "bulb_left"));
         app.time.advance(100);  // tick 13
-        QVERIFY(shown(&splash, "bulb_left") && shown(&splash, "bulb_right"));
+        QVERIFY(shown(splash, "bulb_left") && shown(splash, "bulb_right"));
 
         app.time.advance(2800);  // tick 41
-        QVERIFY(!shown(&splash, "Lumivane_label"));
+        QVERIFY(!shown(splash, "Lumivane_label"));
         app.time.advance(100);  // tick 42
-        QVERIFY(shown(&splash, "Lumivane_label") && shown(&splash, "Lumivane_black_label"));
-        QCOMPARE(text_colour(&splash, "Lumivane_label"), QColor(26, 26, 230));
+        QVERIFY(shown(splash, "Lumivane_label") && shown(splash, "Lumivane_black_label"));
+        QCOMPARE(text_colour(splash, "Lumivane_label"), QColor(26, 26, 230));
         app.time.advance(900);  // tick 51
-        QCOMPARE(text_colour(&splash, "Lumivane_label"), QColor(255, 255, 0));
-        QCOMPARE(text_colour(&splash, "Lumivane_black_label"), QColor(0, 0, 0));
+        QCOMPARE(text_colour(splash, "Lumivane_label"), QColor(255, 255, 0));
+        QCOMPARE(text_colour(splash, "Lumivane_black_label"), QColor(0, 0, 0));
 
         app.time.advance(2100);  // tick 72
         QCOMPARE(splash.tick_count(), 72);

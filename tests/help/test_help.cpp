@@ -2,6 +2,7 @@
 #include "help/instructions_form.h"
 #include "help/tutorial_pictures.h"
 #include "puzzle/board_picture.h"
+#include "screen_probe.h"
 #include "test_app.h"
 
 #include <QAction>
@@ -20,32 +21,6 @@ using namespace quorvex::testing;
 
 namespace {
 
-template <class T = QWidget>
-T* child(QWidget* screen, const QString& name)
-{
-    T* found = screen->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-void click(QWidget* screen, const QString& name)
-{
-    QWidget* target = child(screen, name);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-}
-
-void trigger(QWidget* screen, const char* name)
-{
-    child<QAction>(screen, QString::fromUtf8(name))->trigger();
-}
-
-bool visible(TestApp& app, ScreenId id)
-{
-    Screen* screen = app.navigator.find(id);
-    return screen && screen->isVisible();
-}
-
 // The controls of `screen` that the player can see, by name.
 QStringList shown_controls(QWidget* screen)
 {
@@ -58,28 +33,9 @@ QStringList shown_controls(QWidget* screen)
     return names;
 }
 
-QColor digits(QWidget* screen, const QString& square)
-{
-    return child(screen, square)->palette().color(QPalette::WindowText);
-}
-
-QColor paper(QWidget* screen, const QString& square)
-{
-    return child(screen, square)->palette().color(QPalette::Window);
-}
-
-QColor frame_colour(QWidget* screen, const QString& frame)
+QColor frame_colour(QWidget& screen, const QString& frame)
 {
     return child<BoardPicture>(screen, frame)->colour();
-}
-
-// With QUORVEX_SHOTS set to a folder, saves what the player sees there.
-void save_shot(QWidget* screen, const char* name)
-{
-    const QString folder = qEnvironmentVariable("QUORVEX_SHOTS");
-    if (folder.isEmpty())
-        return;
-    screen->grab().save(folder + "/" + QString::fromUtf8(name) + ".png");
 }
 
 // The tutorial shows most of its texts only as it goes on: each stage is
@@ -102,10 +58,10 @@ void expect_appearances(TestApp& app, QWidget* tutorial, const std::vector<Appea
 {
     for (const Appearance& next : appearances) {
         app.time.advance(next.after_ms - 100);
-        QVERIFY2(!child(tutorial, next.control)->isVisible(), next.control);
+        QVERIFY2(!child(*tutorial, next.control)->isVisible(), next.control);
         app.sound.clear();
         app.time.advance(100);
-        QVERIFY2(child(tutorial, next.control)->isVisible(), next.control);
+        QVERIFY2(child(*tutorial, next.control)->isVisible(), next.control);
         QCOMPARE(app.sound.played, std::vector<Cue>{next.cue});
     }
 }
@@ -118,7 +74,7 @@ void run_start_script(TestApp& app, QWidget* tutorial)
 
 void run_sample_script(TestApp& app, QWidget* tutorial)
 {
-    click(tutorial, "ok_button");
+    click(*tutorial, "ok_button");
     expect_appearances(app, tutorial,
                        {{1500, "sample_problem_label", Cue::laserppt},
                         {1500, "puzzle_square(0)", Cue::pop},
@@ -133,7 +89,7 @@ void run_sample_script(TestApp& app, QWidget* tutorial)
 
 void run_step_one_script(TestApp& app, QWidget* tutorial)
 {
-    click(tutorial, "first_step_button");
+    click(*tutorial, "first_step_button");
     expect_appearances(app, tutorial,
                        {{1500, "first_step_panel", Cue::laserppt},
                         {100, "puzzle_square(3)", Cue::pop},
@@ -147,7 +103,7 @@ void run_step_one_script(TestApp& app, QWidget* tutorial)
 
 void run_step_two_script(TestApp& app, QWidget* tutorial)
 {
-    click(tutorial, "second_step_button");
+    click(*tutorial, "second_step_button");
     expect_appearances(app, tutorial,
                        {{1500, "second_step_panel", Cue::laserppt},
                         {100, "puzzle_square(6)", Cue::pop},
@@ -175,45 +131,45 @@ private slots:
         QCOMPARE(shown_controls(&tutorial), (QStringList{"instructions_label", "skip_ommand"}));
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::laserppt});
         QCOMPARE(tutorial.windowTitle(), QString("Quorvex"));
-        save_shot(&tutorial, "tutorial_loaded");
+        save_shot(tutorial, "tutorial_loaded");
 
         // Continue 4.0 s after the screen opens; the first-step button 10.5 s
         // after Continue (the timeline of the sample script adds up to 10.5 s).
         run_start_script(app, &tutorial);
-        save_shot(&tutorial, "tutorial_continue");
+        save_shot(tutorial, "tutorial_continue");
         expect_everything_fits(&tutorial);
         app.time.advance(2000);
         run_sample_script(app, &tutorial);
-        QVERIFY(!child(&tutorial, "ok_button")->isVisible());
-        save_shot(&tutorial, "tutorial_sample");
+        QVERIFY(!child(tutorial, "ok_button")->isVisible());
+        save_shot(tutorial, "tutorial_sample");
         expect_everything_fits(&tutorial);
 
         run_step_one_script(app, &tutorial);
-        QVERIFY(!child(&tutorial, "Label4")->isVisible() && !child(&tutorial, "first_step_button")->isVisible());
-        QCOMPARE(tutorial.focusWidget(), child(&tutorial, "second_step_button"));
+        QVERIFY(!child(tutorial, "Label4")->isVisible() && !child(tutorial, "first_step_button")->isVisible());
+        QCOMPARE(tutorial.focusWidget(), child(tutorial, "second_step_button"));
         // The sample's 4 and 3 are used by step one: red on cyan, grey frames.
         for (int i : {0, 1}) {
-            QCOMPARE(digits(&tutorial, QString("puzzle_square(%1)").arg(i)), red);
-            QCOMPARE(paper(&tutorial, QString("puzzle_square(%1)").arg(i)), used_cyan);
-            QCOMPARE(frame_colour(&tutorial, QString("puzzle_square_background(%1)").arg(i)), grey);
+            QCOMPARE(text_colour(tutorial, QString("puzzle_square(%1)").arg(i)), red);
+            QCOMPARE(background(tutorial, QString("puzzle_square(%1)").arg(i)), used_cyan);
+            QCOMPARE(frame_colour(tutorial, QString("puzzle_square_background(%1)").arg(i)), grey);
         }
-        QCOMPARE(frame_colour(&tutorial, "puzzle_square_background(2)"), QColor(Qt::black));
-        QVERIFY(child(&tutorial, "Line2(0)")->isVisible() && child(&tutorial, "Line2(1)")->isVisible());
-        QVERIFY(!child(&tutorial, "Line2(2)")->isVisible());
-        save_shot(&tutorial, "tutorial_step_one");
+        QCOMPARE(frame_colour(tutorial, "puzzle_square_background(2)"), QColor(Qt::black));
+        QVERIFY(child(tutorial, "Line2(0)")->isVisible() && child(tutorial, "Line2(1)")->isVisible());
+        QVERIFY(!child(tutorial, "Line2(2)")->isVisible());
+        save_shot(tutorial, "tutorial_step_one");
         expect_everything_fits(&tutorial);
 
         run_step_two_script(app, &tutorial);
-        QVERIFY(!child(&tutorial, "Label5")->isVisible() && !child(&tutorial, "second_step_button")->isVisible());
-        QCOMPARE(tutorial.focusWidget(), child(&tutorial, "play_button"));
+        QVERIFY(!child(tutorial, "Label5")->isVisible() && !child(tutorial, "second_step_button")->isVisible());
+        QCOMPARE(tutorial.focusWidget(), child(tutorial, "play_button"));
         // Step two uses the sample's 5 and step one's result: magenta.
         for (int i : {2, 5}) {
-            QCOMPARE(digits(&tutorial, QString("puzzle_square(%1)").arg(i)), magenta);
-            QCOMPARE(paper(&tutorial, QString("puzzle_square(%1)").arg(i)), used_cyan);
-            QCOMPARE(frame_colour(&tutorial, QString("puzzle_square_background(%1)").arg(i)), grey);
+            QCOMPARE(text_colour(tutorial, QString("puzzle_square(%1)").arg(i)), magenta);
+            QCOMPARE(background(tutorial, QString("puzzle_square(%1)").arg(i)), used_cyan);
+            QCOMPARE(frame_colour(tutorial, QString("puzzle_square_background(%1)").arg(i)), grey);
         }
         QCOMPARE(shown_controls(&tutorial).filter("Line2").size(), 4);
-        save_shot(&tutorial, "tutorial_step_two");
+        save_shot(tutorial, "tutorial_step_two");
         expect_everything_fits(&tutorial);
 
         // The scripts keep counting after their last action, and nothing more happens.
@@ -232,9 +188,9 @@ private slots:
         // Line2(i): from square, to square.
         const std::pair<int, int> joins[] = {{1, 4}, {0, 3}, {2, 6}, {5, 7}};
         for (int i = 0; i < 4; ++i) {
-            auto* line = child<DottedLine>(&tutorial, QString("Line2(%1)").arg(i));
-            const QRect from = child(&tutorial, QString("puzzle_square_background(%1)").arg(joins[i].first))->geometry();
-            const QRect to = child(&tutorial, QString("puzzle_square_background(%1)").arg(joins[i].second))->geometry();
+            auto* line = child<DottedLine>(tutorial, QString("Line2(%1)").arg(i));
+            const QRect from = child(tutorial, QString("puzzle_square_background(%1)").arg(joins[i].first))->geometry();
+            const QRect to = child(tutorial, QString("puzzle_square_background(%1)").arg(joins[i].second))->geometry();
             QCOMPARE(line->from(), QPoint(from.center().x(), from.bottom() + 1));
             QCOMPARE(line->to(), QPoint(to.center().x(), to.top()));
         }
@@ -245,14 +201,14 @@ private slots:
         TestApp app;
         app.state.player_name = "Ann";
         Screen& welcome = app.navigator.open(ScreenId::welcome);
-        click(&welcome, "main_game_command");
+        click(welcome, "main_game_command");
         auto* tutorial = app.navigator.find_as<instructions_form>(ScreenId::puzzle_tutorial);
         QVERIFY(tutorial && tutorial->isVisible());
         app.time.advance(1500);
-        QVERIFY(!child(tutorial, "ok_button")->isVisible());
+        QVERIFY(!child(*tutorial, "ok_button")->isVisible());
 
         app.sound.clear();
-        click(tutorial, "skip_ommand");
+        click(*tutorial, "skip_ommand");
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::musica});
         QVERIFY(app.state.puzzle_instructions_seen);
         QVERIFY(!tutorial->isVisible());
@@ -267,7 +223,7 @@ private slots:
         // Not offered again in this run.
         app.navigator.find(ScreenId::three_number)->close_by_program();
         Screen& again = app.navigator.open(ScreenId::welcome);
-        click(&again, "main_game_command");
+        click(again, "main_game_command");
         QVERIFY(!tutorial->isVisible());
         QVERIFY(visible(app, ScreenId::three_number));
     }
@@ -278,7 +234,7 @@ private slots:
         app.state.game_number = 9;
         app.state.time_trial_mode = true;
         Screen& five = app.navigator.open(ScreenId::five_number);
-        trigger(&five, "five_number_level(1)");
+        trigger(five, "five_number_level(1)");
         QCOMPARE(app.state.game_number, 10);
         auto* tutorial = app.navigator.find(ScreenId::puzzle_tutorial);
         QVERIFY(tutorial && tutorial->isVisible());
@@ -289,7 +245,7 @@ private slots:
         run_step_one_script(app, tutorial);
         run_step_two_script(app, tutorial);
         app.sound.clear();
-        click(tutorial, "play_button");
+        click(*tutorial, "play_button");
         QCOMPARE(app.sound.played.front(), Cue::musica);
         QVERIFY(!tutorial->isVisible());
         QVERIFY(visible(app, ScreenId::three_number));
@@ -304,7 +260,7 @@ private slots:
         app.state.puzzle_instructions_seen = true;
         app.state.game_number = 2;
         Screen& three = app.navigator.open(ScreenId::three_number);
-        trigger(&three, "help_puzzle_instructions");
+        trigger(three, "help_puzzle_instructions");
         Screen* tutorial = app.navigator.find(ScreenId::puzzle_tutorial);
         run_start_script(app, tutorial);
         run_sample_script(app, tutorial);
@@ -313,14 +269,14 @@ private slots:
         tutorial->close();
         QCOMPARE(app.dialogs.shown.back().title, QString("Quit?"));
         QVERIFY(tutorial->isVisible());
-        click(tutorial, "skip_ommand");
+        click(*tutorial, "skip_ommand");
         QVERIFY(three.isVisible() && !tutorial->isVisible());
 
-        trigger(&three, "help_puzzle_instructions");
+        trigger(three, "help_puzzle_instructions");
         QCOMPARE(shown_controls(tutorial), (QStringList{"instructions_label", "skip_ommand"}));
-        QCOMPARE(digits(tutorial, "puzzle_square(0)"), QColor(0, 0, 255));
-        QCOMPARE(paper(tutorial, "puzzle_square(0)"), QColor(0, 255, 0));
-        QCOMPARE(frame_colour(tutorial, "puzzle_square_background(0)"), QColor(Qt::black));
+        QCOMPARE(text_colour(*tutorial, "puzzle_square(0)"), QColor(0, 0, 255));
+        QCOMPARE(background(*tutorial, "puzzle_square(0)"), QColor(0, 255, 0));
+        QCOMPARE(frame_colour(*tutorial, "puzzle_square_background(0)"), QColor(Qt::black));
         run_start_script(app, tutorial);
     }
 
@@ -330,9 +286,9 @@ private slots:
         app.state.sound_on = false;
         Screen& tutorial = app.navigator.open(ScreenId::puzzle_tutorial);
         app.time.advance(4000);
-        click(&tutorial, "ok_button");
+        click(tutorial, "ok_button");
         app.time.advance(12'000);
-        QVERIFY(child(&tutorial, "first_step_button")->isVisible());
+        QVERIFY(child(tutorial, "first_step_button")->isVisible());
         QVERIFY(app.sound.played.empty());
     }
 
@@ -399,9 +355,9 @@ private slots:
         TestApp app;
         Screen& shown = app.navigator.open(screen);
         QCOMPARE(shown.windowTitle(), QString("Quorvex"));
-        QCOMPARE(child<QLabel>(&shown, "heading_label")->text(), heading);
+        QCOMPARE(child<QLabel>(shown, "heading_label")->text(), heading);
         QCOMPARE(shown.size(), QSize(632, 425));
-        QWidget* holder = child(&shown, control);
+        QWidget* holder = child(shown, control);
         const QString text = qobject_cast<QPlainTextEdit*>(holder) ? static_cast<QPlainTextEdit*>(holder)->toPlainText()
                                                                    : static_cast<QLabel*>(holder)->text();
         QVERIFY2(text.startsWith(opening), qPrintable(text.left(200)));
@@ -412,14 +368,14 @@ private slots:
             QCOMPARE(text.split("\n\n").size(), paragraphs);
         if (control.startsWith("Label"))
             QVERIFY(static_cast<QLabel*>(holder)->wordWrap());
-        save_shot(&shown, qPrintable(shown.objectName()));
+        save_shot(shown, shown.objectName());
     }
 
     void why_play_lists_ten_reasons()
     {
         TestApp app;
         Screen& why = app.navigator.open(ScreenId::why_play);
-        QWidget* picture = child(&why, "Picture1");
+        QWidget* picture = child(why, "Picture1");
         const QStringList reasons = {
             "12 levels insure that you will always be challenged, no matter how smart you get!",
             "A virtually infinite number of problems are generated.",
@@ -434,7 +390,7 @@ private slots:
         };
         int bottom = 0;
         for (int i = 0; i < reasons.size(); ++i) {
-            auto* reason = child<QLabel>(picture, QString("reason_label(%1)").arg(i));
+            auto* reason = child<QLabel>(*picture, QString("reason_label(%1)").arg(i));
             QCOMPARE(reason->text(), reasons[i]);
             // In order, one under the other, all on the card.
             QVERIFY(reason->y() > bottom);
@@ -448,7 +404,7 @@ private slots:
         TestApp app;
         for (ScreenId id : {ScreenId::overview, ScreenId::scoring, ScreenId::suggestions, ScreenId::why_play}) {
             Screen& shown = app.navigator.open(id);
-            auto* ok = child<QPushButton>(&shown, "ok_command");
+            auto* ok = child<QPushButton>(shown, "ok_command");
             QCOMPARE(ok->cursor().shape(), id == ScreenId::suggestions ? Qt::ArrowCursor : Qt::PointingHandCursor);
             QTest::mouseClick(ok, Qt::LeftButton);
             QVERIFY(!shown.isVisible());
@@ -462,22 +418,22 @@ private slots:
         TestApp app;
         app.state.player_name = "Ann";
         Screen& welcome = app.navigator.open(ScreenId::welcome);
-        click(&welcome, "grand_overview_button");
+        click(welcome, "grand_overview_button");
         Screen* overview = app.navigator.find(ScreenId::grand_overview);
-        auto* text = child<QPlainTextEdit>(overview, "Text1");
+        auto* text = child<QPlainTextEdit>(*overview, "Text1");
         QVERIFY(text->isReadOnly());
         QVERIFY(text->verticalScrollBar()->maximum() > 0);  // longer than the box: it scrolls
         text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
 
-        click(&welcome, "grand_overview_button");  // brings the open one to the front
+        click(welcome, "grand_overview_button");  // brings the open one to the front
         QCOMPARE(text->verticalScrollBar()->value(), text->verticalScrollBar()->maximum());
         QCOMPARE(app.navigator.find(ScreenId::grand_overview), overview);
 
         app.sound.clear();
-        click(overview, "play_button");
+        click(*overview, "play_button");
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::musica});
         QVERIFY(!overview->isVisible() && welcome.isVisible());
-        click(&welcome, "grand_overview_button");
+        click(welcome, "grand_overview_button");
         QCOMPARE(text->verticalScrollBar()->value(), 0);
     }
 
@@ -494,23 +450,23 @@ private slots:
         // Any deal will do: well-spread uniforms.
         for (int i = 1; i <= 1000; ++i)
             app.random.push(std::fmod(i * 0.6180339887, 1.0));
-        click(&three, "start_image");
+        click(three, "start_image");
         app.time.advance(3000);
-        const QString dealt = child<QLabel>(&three, "puzzle_square(0)")->text();
+        const QString dealt = child<QLabel>(three, "puzzle_square(0)")->text();
         QVERIFY(!dealt.isEmpty());
 
-        trigger(&three, "help_no_solution");
+        trigger(three, "help_no_solution");
         Screen* explanation = app.navigator.find(ScreenId::no_solution);
         QVERIFY(explanation->isVisible() && three.isVisible());
         app.sound.clear();
-        click(explanation, "play_button");
+        click(*explanation, "play_button");
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::musica});
         QVERIFY(!explanation->isVisible());
         // The game goes on where it was: not reloaded.
         QVERIFY(three.isVisible());
         QCOMPARE(app.state.game_number, 3);
-        QCOMPARE(child<QLabel>(&three, "puzzle_square(0)")->text(), dealt);
-        QVERIFY(child(&three, "puzzle_square(0)")->isVisible());
+        QCOMPARE(child<QLabel>(three, "puzzle_square(0)")->text(), dealt);
+        QVERIFY(child(three, "puzzle_square(0)")->isVisible());
     }
 
     void first_level_three_pick_explains_then_plays_level_three()
@@ -520,7 +476,7 @@ private slots:
         app.state.puzzle_instructions_seen = true;
         app.state.game_number = 1;
         Screen& three = app.navigator.open(ScreenId::three_number);
-        trigger(&three, "three_number_level(2)");
+        trigger(three, "three_number_level(2)");
         Screen* explanation = app.navigator.find(ScreenId::no_solution);
         QVERIFY(explanation->isVisible() && !three.isVisible());
         QVERIFY(app.state.no_solution_explained);
@@ -532,10 +488,10 @@ private slots:
         QCOMPARE(app.dialogs.shown[0].text, QString("Are You Sure You Want To Quit?"));
         QVERIFY(explanation->isVisible());
 
-        click(explanation, "play_button");
+        click(*explanation, "play_button");
         QVERIFY(!explanation->isVisible() && three.isVisible());
         QCOMPARE(app.state.game_number, 3);
-        QVERIFY(child<QAction>(&three, "three_number_level(2)")->isChecked());
+        QVERIFY(child<QAction>(three, "three_number_level(2)")->isChecked());
     }
 
     void combat_and_about_messages()
@@ -543,8 +499,8 @@ private slots:
         TestApp app;
         app.state.game_number = 1;
         Screen& three = app.navigator.open(ScreenId::three_number);
-        trigger(&three, "help_combat_instructions");
-        trigger(&three, "help_about");
+        trigger(three, "help_combat_instructions");
+        trigger(three, "help_about");
         QCOMPARE(app.dialogs.shown.size(), std::size_t(2));
         const FakeDialogs::Shown& combat = app.dialogs.shown[0];
         QCOMPARE(combat.kind, FakeDialogs::Kind::information);

@@ -1,5 +1,6 @@
 #include "records/score_file.h"
 #include "records/show_scores_form.h"
+#include "screen_probe.h"
 #include "test_app.h"
 
 #include <QAction>
@@ -42,29 +43,14 @@ show_scores_form& open_summary(TestApp& app)
     return app.open<show_scores_form>(ScreenId::scores);
 }
 
-QLabel* label(QWidget* screen, const QString& name)
+// Hidden itself, whether or not its panel shows.
+bool hidden(QWidget& screen, const QString& name)
 {
-    auto* found = screen->findChild<QLabel*>(name);
-    if (!found)
-        qFatal("no label %s", qPrintable(name));
-    return found;
-}
-
-QString text(QWidget* screen, const QString& name)
-{
-    return label(screen, name)->text();
-}
-
-bool hidden(QWidget* screen, const QString& name)
-{
-    auto* found = screen->findChild<QWidget*>(name);
-    if (!found)
-        qFatal("no widget %s", qPrintable(name));
-    return found->isHidden();
+    return child(screen, name)->isHidden();
 }
 
 // Rows first..first+7 of the ladders as 1 (shown) and 0 (hidden).
-QString ladder(QWidget* screen, int first)
+QString ladder(QWidget& screen, int first)
 {
     QString rows;
     for (int row = first; row < first + 8; ++row)
@@ -74,15 +60,15 @@ QString ladder(QWidget* screen, int first)
 
 // Every panel text has a black copy with the same text and visibility, one
 // pixel right and below.
-void verify_shadows(QWidget* screen)
+void verify_shadows(QWidget& screen)
 {
     int checked = 0;
-    for (QLabel* shadow : screen->findChildren<QLabel*>()) {
+    for (QLabel* shadow : screen.findChildren<QLabel*>()) {
         QString name = shadow->objectName();
         if (!name.contains(QStringLiteral("_black")))
             continue;
         name.replace(QStringLiteral("_black"), QString());
-        QLabel* original = label(screen, name);
+        QLabel* original = child<QLabel>(screen, name);
         QCOMPARE(shadow->text(), original->text());
         QCOMPARE(shadow->isHidden(), original->isHidden());
         QCOMPARE(shadow->parentWidget(), original->parentWidget());
@@ -106,29 +92,29 @@ private slots:
         QVERIFY(summary.isVisible());
         QVERIFY(app.state.score_summary_shown);
         QCOMPARE(summary.windowTitle(), QString("Quorvex / 3 Numbers Puzzle Game / Ann Playing"));
-        QCOMPARE(text(&summary, "level_label"), QString("3 Numbers Game"));
-        QCOMPARE(text(&summary, "level_number_label"), QString(" 3 LEVEL"));
-        QCOMPARE(text(&summary, "player_score"), QString(" 1150"));
-        QCOMPARE(text(&summary, "player_highest_score"), QString(" 1200"));
-        QCOMPARE(text(&summary, "player_average_score"), QString(" 895"));  // 8950 / 10
-        QCOMPARE(text(&summary, "your_last_10_game_label"), QString("YOUR LAST  10 GAME"));
-        QCOMPARE(text(&summary, "rank_for_10_label"), QString("For Your Last  10 Games"));
-        QCOMPARE(text(&summary, "high_scores_label"),
+        QCOMPARE(text(summary, "level_label"), QString("3 Numbers Game"));
+        QCOMPARE(text(summary, "level_number_label"), QString(" 3 LEVEL"));
+        QCOMPARE(text(summary, "player_score"), QString(" 1150"));
+        QCOMPARE(text(summary, "player_highest_score"), QString(" 1200"));
+        QCOMPARE(text(summary, "player_average_score"), QString(" 895"));  // 8950 / 10
+        QCOMPARE(text(summary, "your_last_10_game_label"), QString("YOUR LAST  10 GAME"));
+        QCOMPARE(text(summary, "rank_for_10_label"), QString("For Your Last  10 Games"));
+        QCOMPARE(text(summary, "high_scores_label"),
                  QString("Your Highest Scores:   1200    1150    1100    1050    1000    950    900    800    700 "
                          "   600   "));
-        QCOMPARE(text(&summary, "rank_name_label(0)"), QString("   0   NOVICE"));
-        QCOMPARE(text(&summary, "rank_name_label(15)"), QString("  1230   EINSTEIN"));
-        QVERIFY(!hidden(&summary, "last_panel") && !hidden(&summary, "average_box"));
-        QVERIFY(hidden(&summary, "Promotion_screen_container"));  // 870 -> 895 stays "player"
+        QCOMPARE(text(summary, "rank_name_label(0)"), QString("   0   NOVICE"));
+        QCOMPARE(text(summary, "rank_name_label(15)"), QString("  1230   EINSTEIN"));
+        QVERIFY(!hidden(summary, "last_panel") && !hidden(summary, "average_box"));
+        QVERIFY(hidden(summary, "Promotion_screen_container"));  // 870 -> 895 stays "player"
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::applause});
         auto* again = summary.findChild<QPushButton*>("PLAY_AGAIN_COMMAND");
         QCOMPARE(again->text(), QString("PLAY SAME LEVEL AGAIN"));
         QCOMPARE(again->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(text(&summary, "note_label"),
+        QCOMPARE(text(summary, "note_label"),
                  QString("To play another game at a different level click on the Game menu at the top of the form."));
-        verify_shadows(&summary);
+        verify_shadows(summary);
         app.time.advance(1500);
-        verify_shadows(&summary);
+        verify_shadows(summary);
     }
 
     void the_first_game_hides_the_right_panel_and_the_average_box()
@@ -136,18 +122,18 @@ private slots:
         TestApp app;
         play(app, {1240});
         auto& summary = open_summary(app);
-        QVERIFY(hidden(&summary, "last_panel"));
-        QVERIFY(hidden(&summary, "average_box"));
-        QCOMPARE(text(&summary, "your_last_10_game_label"), QString("YOUR LAST  1 GAME"));
-        QVERIFY(hidden(&summary, "Promotion_screen_container"));
+        QVERIFY(hidden(summary, "last_panel"));
+        QVERIFY(hidden(summary, "average_box"));
+        QCOMPARE(text(summary, "your_last_10_game_label"), QString("YOUR LAST  1 GAME"));
+        QVERIFY(hidden(summary, "Promotion_screen_container"));
 
         // The next summary, on the same window, shows them again.
         summary.close_by_program();
         play(app, {1240, 1000});
         open_summary(app);
-        QVERIFY(!hidden(&summary, "last_panel") && !hidden(&summary, "average_box"));
-        QCOMPARE(text(&summary, "player_average_score"), QString(" 1120"));
-        QCOMPARE(text(&summary, "rank_for_10_label"), QString("For Your Last  2 Games"));
+        QVERIFY(!hidden(summary, "last_panel") && !hidden(summary, "average_box"));
+        QCOMPARE(text(summary, "player_average_score"), QString(" 1120"));
+        QCOMPARE(text(summary, "rank_for_10_label"), QString("For Your Last  2 Games"));
     }
 
     void with_no_matching_record_the_boxes_show_0()
@@ -155,7 +141,7 @@ private slots:
         TestApp app;
         play(app, {1240, 1000});
         auto& summary = open_summary(app);
-        QCOMPARE(text(&summary, "player_average_score"), QString(" 1120"));
+        QCOMPARE(text(summary, "player_average_score"), QString(" 1120"));
 
         // This game did not reach the file; only other players', levels' and
         // modes' records are there.
@@ -167,16 +153,16 @@ private slots:
         app.state.game_score = 700;
         app.sound.clear();
         open_summary(app);
-        QCOMPARE(text(&summary, "player_score"), QString(" 700"));
-        QCOMPARE(text(&summary, "player_highest_score"), QString(" 0"));
-        QVERIFY(!hidden(&summary, "average_box") && !hidden(&summary, "last_panel"));
-        QCOMPARE(text(&summary, "player_average_score"), QString(" 0"));
-        QCOMPARE(label(&summary, "player_average_score")->x(), 127);
-        QCOMPARE(text(&summary, "your_last_10_game_label"), QString("YOUR LAST  0 GAME"));
-        QCOMPARE(text(&summary, "high_scores_label"), QString("Your Highest Scores:  "));
-        QVERIFY(hidden(&summary, "Promotion_screen_container"));
+        QCOMPARE(text(summary, "player_score"), QString(" 700"));
+        QCOMPARE(text(summary, "player_highest_score"), QString(" 0"));
+        QVERIFY(!hidden(summary, "average_box") && !hidden(summary, "last_panel"));
+        QCOMPARE(text(summary, "player_average_score"), QString(" 0"));
+        QCOMPARE(child<QLabel>(summary, "player_average_score")->x(), 127);
+        QCOMPARE(text(summary, "your_last_10_game_label"), QString("YOUR LAST  0 GAME"));
+        QCOMPARE(text(summary, "high_scores_label"), QString("Your Highest Scores:  "));
+        QVERIFY(hidden(summary, "Promotion_screen_container"));
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::applause});
-        verify_shadows(&summary);
+        verify_shadows(summary);
     }
 
     void numbers_below_1000_are_drawn_8_pixels_further_right()
@@ -184,18 +170,18 @@ private slots:
         TestApp app;
         play(app, {1050, 700, 950});  // this game 950, highest 1050, average 900
         auto& summary = open_summary(app);
-        QCOMPARE(text(&summary, "player_score"), QString(" 950"));
-        QCOMPARE(label(&summary, "player_score")->x(), 127);
-        QCOMPARE(label(&summary, "player_highest_score")->x(), 119);
-        QCOMPARE(label(&summary, "player_average_score")->x(), 127);
+        QCOMPARE(text(summary, "player_score"), QString(" 950"));
+        QCOMPARE(child<QLabel>(summary, "player_score")->x(), 127);
+        QCOMPARE(child<QLabel>(summary, "player_highest_score")->x(), 119);
+        QCOMPARE(child<QLabel>(summary, "player_average_score")->x(), 127);
 
         // A number of 1000 or more moves back.
         summary.close_by_program();
         play(app, {1050, 700, 950, 1300});
         open_summary(app);
-        QCOMPARE(label(&summary, "player_score")->x(), 119);
-        QCOMPARE(label(&summary, "player_average_score")->x(), 119);  // 1000 exactly
-        verify_shadows(&summary);
+        QCOMPARE(child<QLabel>(summary, "player_score")->x(), 119);
+        QCOMPARE(child<QLabel>(summary, "player_average_score")->x(), 119);  // 1000 exactly
+        verify_shadows(summary);
     }
 
     void the_ladders_animate_towards_the_ranks_data()
@@ -226,14 +212,14 @@ private slots:
         // Two games at the same score: the average ranks like this game.
         play(app, {score, score}, 5, time_trial);
         auto& summary = open_summary(app);
-        QCOMPARE(ladder(&summary, 0), QString("11111111"));
+        QCOMPARE(ladder(summary, 0), QString("11111111"));
         app.time.advance(499);
         QCOMPARE(summary.c1(), 0);
         for (int tick = 0; tick < rows_after_each_tick.size(); ++tick) {
             app.time.advance(tick == 0 ? 1 : 500);
             QCOMPARE(summary.c1(), tick + 1);
-            QCOMPARE(ladder(&summary, 0), rows_after_each_tick[tick]);
-            QCOMPARE(ladder(&summary, 8), rows_after_each_tick[tick]);
+            QCOMPARE(ladder(summary, 0), rows_after_each_tick[tick]);
+            QCOMPARE(ladder(summary, 8), rows_after_each_tick[tick]);
         }
     }
 
@@ -242,10 +228,10 @@ private slots:
         TestApp app;
         play(app, {1000}, 1, false);
         auto& summary = open_summary(app);
-        QVERIFY(hidden(&summary, "last_panel"));
+        QVERIFY(hidden(summary, "last_panel"));
         app.time.advance(1500);
         QCOMPARE(summary.c2(), 3);
-        QCOMPARE(ladder(&summary, 8), QString("11011111"));
+        QCOMPARE(ladder(summary, 8), QString("11011111"));
     }
 
     void a_time_trial_summary_shows_the_time_trial_ladder_and_the_next_one_the_ten_problem_ladder()
@@ -254,18 +240,18 @@ private slots:
         play(app, {300, 500}, 9, true);
         auto& summary = open_summary(app);
         QCOMPARE(summary.windowTitle(), QString("Quorvex / 5 Numbers Puzzle Game / Ann Playing"));
-        QCOMPARE(text(&summary, "rank_name_label(3)"), QString("    450   CALCULATOR"));
-        QCOMPARE(text(&summary, "rank_name_label(7)"), QString("  1250   EINSTEN"));
-        QCOMPARE(text(&summary, "rank_name_label(15)"), QString("  1250   EINSTEN"));
-        QCOMPARE(text(&summary, "rank_name_label_black(15)"), QString("  1250   EINSTEN"));
+        QCOMPARE(text(summary, "rank_name_label(3)"), QString("    450   CALCULATOR"));
+        QCOMPARE(text(summary, "rank_name_label(7)"), QString("  1250   EINSTEN"));
+        QCOMPARE(text(summary, "rank_name_label(15)"), QString("  1250   EINSTEN"));
+        QCOMPARE(text(summary, "rank_name_label_black(15)"), QString("  1250   EINSTEN"));
 
         summary.close_by_program();
         play(app, {300, 500}, -3, false);
         open_summary(app);
-        QCOMPARE(text(&summary, "rank_name_label(7)"), QString("  1230   EINSTEIN"));
-        QCOMPARE(text(&summary, "rank_name_label(11)"), QString("  1000   CALCULATOR"));
-        QCOMPARE(text(&summary, "level_label"), QString("Basic Warm-up Game"));
-        QCOMPARE(text(&summary, "level_number_label"), QString(" Subtraction"));
+        QCOMPARE(text(summary, "rank_name_label(7)"), QString("  1230   EINSTEIN"));
+        QCOMPARE(text(summary, "rank_name_label(11)"), QString("  1000   CALCULATOR"));
+        QCOMPARE(text(summary, "level_label"), QString("Basic Warm-up Game"));
+        QCOMPARE(text(summary, "level_number_label"), QString(" Subtraction"));
         QCOMPARE(summary.windowTitle(), QString("Quorvex / Basic Warm-up Game  - Subtraction / Ann Playing"));
     }
 
@@ -277,12 +263,12 @@ private slots:
         scores.push_back(1500);
         play(app, scores);
         auto& summary = open_summary(app);
-        QVERIFY(!hidden(&summary, "Promotion_screen_container"));
-        QCOMPARE(text(&summary, "congratulations_label"), QString("Congratulations, Ann!!!!"));
-        QCOMPARE(text(&summary, "old_rank_label"), QString("Your old rank was VETERAN."));
-        QCOMPARE(text(&summary, "new_rank_label"), QString("Your new rank is CALCULATOR."));
-        QCOMPARE(text(&summary, "promoted_label"), QString("You've been promoted..."));
-        QCOMPARE(text(&summary, "keep_up_label"), QString("Keep up the good work!!!"));
+        QVERIFY(!hidden(summary, "Promotion_screen_container"));
+        QCOMPARE(text(summary, "congratulations_label"), QString("Congratulations, Ann!!!!"));
+        QCOMPARE(text(summary, "old_rank_label"), QString("Your old rank was VETERAN."));
+        QCOMPARE(text(summary, "new_rank_label"), QString("Your new rank is CALCULATOR."));
+        QCOMPARE(text(summary, "promoted_label"), QString("You've been promoted..."));
+        QCOMPARE(text(summary, "keep_up_label"), QString("Keep up the good work!!!"));
         QCOMPARE(app.sound.played, (std::vector<Cue>{Cue::applause, Cue::ds9sting}));
         // In front of everything and covering the whole surface.
         auto* cover = summary.findChild<QWidget*>("Promotion_screen_container");
@@ -290,14 +276,14 @@ private slots:
         QCOMPARE(cover->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(), cover);
 
         app.time.advance(9999);
-        QVERIFY(!hidden(&summary, "Promotion_screen_container"));
+        QVERIFY(!hidden(summary, "Promotion_screen_container"));
         QCOMPARE(summary.c1(), 19);
         app.time.advance(1);
-        QVERIFY(hidden(&summary, "Promotion_screen_container"));
+        QVERIFY(hidden(summary, "Promotion_screen_container"));
         QCOMPARE(summary.c1(), 20);
-        QCOMPARE(ladder(&summary, 0), QString("11111110"));  // 1500 ranks Einstein: its row blinks
+        QCOMPARE(ladder(summary, 0), QString("11111110"));  // 1500 ranks Einstein: its row blinks
         app.time.advance(20000);
-        QVERIFY(hidden(&summary, "Promotion_screen_container"));
+        QVERIFY(hidden(summary, "Promotion_screen_container"));
         QCOMPARE(summary.c1(), 60);
         QCOMPARE(app.sound.played.size(), std::size_t(2));
     }
@@ -309,7 +295,7 @@ private slots:
         scores.push_back(1500);  // the average jumps, but there is no previous one
         play(app, scores);
         auto& summary = open_summary(app);
-        QVERIFY(hidden(&summary, "Promotion_screen_container"));
+        QVERIFY(hidden(summary, "Promotion_screen_container"));
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::applause});
     }
 
@@ -321,7 +307,7 @@ private slots:
         play(app, scores);
         app.state.sound_on = false;
         auto& summary = open_summary(app);
-        QVERIFY(!hidden(&summary, "Promotion_screen_container"));
+        QVERIFY(!hidden(summary, "Promotion_screen_container"));
         QTest::mouseClick(summary.findChild<QPushButton*>("PLAY_AGAIN_COMMAND"), Qt::LeftButton);
         QVERIFY(app.sound.played.empty());
     }
@@ -388,13 +374,13 @@ private slots:
         app.navigator.find(ScreenId::four_number)->close_by_program();
         play(app, {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 2000}, 7, false);
         open_summary(app);
-        QVERIFY(!hidden(&summary, "Promotion_screen_container"));
-        QCOMPARE(text(&summary, "old_rank_label"), QString("Your old rank was CALCULATOR."));
-        QCOMPARE(text(&summary, "new_rank_label"), QString("Your new rank is MATH PRO."));
+        QVERIFY(!hidden(summary, "Promotion_screen_container"));
+        QCOMPARE(text(summary, "old_rank_label"), QString("Your old rank was CALCULATOR."));
+        QCOMPARE(text(summary, "new_rank_label"), QString("Your new rank is MATH PRO."));
         app.time.advance(9999);
-        QVERIFY(!hidden(&summary, "Promotion_screen_container"));
+        QVERIFY(!hidden(summary, "Promotion_screen_container"));
         app.time.advance(1);
-        QVERIFY(hidden(&summary, "Promotion_screen_container"));
+        QVERIFY(hidden(summary, "Promotion_screen_container"));
     }
 
     void the_menu_bar_has_game_exit_and_help_only()

@@ -1,6 +1,7 @@
 #include "screen_probe.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -9,18 +10,15 @@
 
 namespace quorvex::testing {
 
-QWidget* child(QWidget& screen, const QString& name)
-{
-    auto* found = screen.findChild<QWidget*>(name);
-    if (!found)
-        throw std::logic_error("no element " + name.toStdString());
-    return found;
-}
-
 void click(QWidget& screen, const QString& name)
 {
     QWidget* element = child(screen, name);
     QTest::mouseClick(element, Qt::LeftButton, {}, element->rect().center());
+}
+
+void trigger(QWidget& screen, const QString& name)
+{
+    child<QAction>(screen, name)->trigger();
 }
 
 QString text(QWidget& screen, const QString& name)
@@ -46,6 +44,11 @@ QPoint place(QWidget& screen, const QString& name)
 Qt::CursorShape pointer(QWidget& screen, const QString& name)
 {
     return child(screen, name)->cursor().shape();
+}
+
+QColor text_colour(QWidget& screen, const QString& name)
+{
+    return child(screen, name)->palette().color(QPalette::WindowText);
 }
 
 QColor background(QWidget& screen, const QString& name)

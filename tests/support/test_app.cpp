@@ -29,4 +29,10 @@ std::string TestApp::read_score_file() const
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool visible(TestApp& app, ScreenId id)
+{
+    Screen* screen = app.navigator.find(id);
+    return screen && screen->isVisible();
+}
+
 }  // namespace quorvex::testing

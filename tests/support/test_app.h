@@ -36,4 +36,7 @@ struct TestApp {
     Navigator navigator;
 };
 
+// Whether the screen has been opened and shows now.
+bool visible(TestApp& app, ScreenId id);
+
 }  // namespace quorvex::testing
