@@ -99,7 +99,6 @@ BoardParameters four_number_board()
     board.refused_division_shows_unsolvable = false;
     board.unsolvable_clears_first_row = false;
     board.next_problem_caption = "Next Problem";
-    board.clears_score_summary_shown = false;
 
     board.main_interval_ms = 100;
     board.secondary_interval_ms = 500;

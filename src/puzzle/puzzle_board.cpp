@@ -309,8 +309,9 @@ void PuzzleBoard::load()
     setWindowTitle(combat() ? title_start + QStringLiteral(" Players P and Q Playing")
                             : title_start + player + QStringLiteral(" Playing"));
 
-    if (parameters_.clears_score_summary_shown)
-        s.score_summary_shown = false;
+    // A summary seen before this game no longer decides where the explanation's
+    // Play!!! leads: back to this game.
+    s.score_summary_shown = false;
 
     // A fresh game.
     game_total_ = 0;

@@ -84,7 +84,6 @@ struct BoardParameters {
     // A right UNSOLVABLE takes the first row's title and panel away.
     bool unsolvable_clears_first_row = true;
     std::string next_problem_caption = "Next Problem ";  // after a problem solved by steps
-    bool clears_score_summary_shown = true;  // when the screen loads
 
     int main_interval_ms = 70;        // Timer1
     int secondary_interval_ms = 100;  // Timer2

@@ -469,6 +469,38 @@ private slots:
         QVERIFY(child(three, "puzzle_square(0)")->isVisible());
     }
 
+    // A summary seen before the game was opened does not send the
+    // explanation's Play!!! to it from the middle of a three- or four-number game.
+    void explanation_from_help_returns_to_the_game_after_an_earlier_summary_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("game");
+        QTest::newRow("three numbers") << static_cast<int>(ScreenId::three_number) << 3;
+        QTest::newRow("four numbers") << static_cast<int>(ScreenId::four_number) << 7;
+    }
+
+    void explanation_from_help_returns_to_the_game_after_an_earlier_summary()
+    {
+        QFETCH(int, screen);
+        QFETCH(int, game);
+        TestApp app;
+        app.state.player_full_name = app.state.player_name = "Ann";
+        app.state.puzzle_instructions_seen = app.state.intermediate_instructions_seen = true;
+        app.state.no_solution_explained = true;
+        app.state.no_level_chosen_yet = false;
+        app.state.score_summary_shown = true;
+        app.state.game_number = game;
+        Screen& board = app.navigator.open(static_cast<ScreenId>(screen));
+        trigger(board, "help_no_solution");
+        Screen* explanation = app.navigator.find(ScreenId::no_solution);
+        QVERIFY(explanation->isVisible());
+        click(*explanation, "play_button");
+        QVERIFY(!explanation->isVisible());
+        QVERIFY(board.isVisible());
+        Screen* summary = app.navigator.find(ScreenId::scores);
+        QVERIFY(!summary || !summary->isVisible());
+    }
+
     void first_level_three_pick_explains_then_plays_level_three()
     {
         TestApp app;

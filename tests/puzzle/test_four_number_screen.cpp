@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(s.centralWidget()->size(), QSize(632, 425));
         QCOMPARE(text(s, "game_level_label"), QStringLiteral("Level  1"));
         QCOMPARE(app.state.problem_number, 0);
-        QVERIFY(app.state.score_summary_shown);  // this screen leaves it as it was
+        QVERIFY(!app.state.score_summary_shown);
         QCOMPARE(child(s, "puzzle_square(3)")->size(), QSize(46, 46));
         QCOMPARE(child(s, "answer_square")->size(), QSize(46, 46));
         QCOMPARE(child(s, "third_step_first_label")->size(), QSize(46, 46));
