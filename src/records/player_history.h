@@ -2,6 +2,7 @@
 
 #include "records/score_file.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace quorvex {
 // Each distinct player name once, in order of first appearance
 // (case-sensitive).
 std::vector<std::string> roster_from_records(const std::vector<ProblemRecord>& records);
+// The same, straight from the score file in `directory`.
+std::vector<std::string> read_roster(const std::filesystem::path& directory);
 
 // What a returning player's records restore at sign-in.
 struct RestoredPlayer {
@@ -29,5 +32,8 @@ struct RestoredPlayer {
 // last hint delay that the Hint Delay menu does not offer becomes 15 seconds.
 RestoredPlayer restore_player(const std::vector<ProblemRecord>& records, const std::string& player,
                               bool current_time_trial_mode, int current_hint_delay_seconds);
+// The same, straight from the score file in `directory`.
+RestoredPlayer read_restored_player(const std::filesystem::path& directory, const std::string& player,
+                                    bool current_time_trial_mode, int current_hint_delay_seconds);
 
 }  // namespace quorvex

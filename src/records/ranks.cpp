@@ -73,7 +73,7 @@ int rank_index(double value, bool time_trial)
     return index;
 }
 
-bool record_matches(const ProblemRecord& record, const std::string& player, int game, bool time_trial)
+bool record_matches(const RecordView& record, std::string_view player, int game, bool time_trial)
 {
     return record.player == player && record.game == game && record.time_trial == time_trial;
 }
@@ -109,8 +109,22 @@ ScoreSummary summarise_scores(const std::vector<ProblemRecord>& records, const s
 {
     std::vector<int> scores;
     for (const ProblemRecord& record : records)
+        if (record_matches(view_of(record), player, game, time_trial))
+            scores.push_back(record.score);
+    return summarise_scores(std::move(scores));
+}
+
+ScoreSummary read_score_summary(const std::filesystem::path& directory, const std::string& player, int game,
+                                bool time_trial)
+{
+    // Only this player's scores at this game and mode are kept.
+    std::vector<int> scores;
+    const bool read = for_each_record(directory, [&](const RecordView& record) {
         if (record_matches(record, player, game, time_trial))
             scores.push_back(record.score);
+    });
+    if (!read)
+        scores.clear();
     return summarise_scores(std::move(scores));
 }
 

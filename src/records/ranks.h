@@ -3,6 +3,7 @@
 #include "records/score_file.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ std::string rank_word_in_capitals(int index);
 int rank_index(double value, bool time_trial);
 
 // A record of this player (exact), game and mode.
-bool record_matches(const ProblemRecord& record, const std::string& player, int game, bool time_trial);
+bool record_matches(const RecordView& record, std::string_view player, int game, bool time_trial);
 
 // What the score summary shows for one player, game and mode.
 struct ScoreSummary {
@@ -46,6 +47,9 @@ struct ScoreSummary {
 ScoreSummary summarise_scores(std::vector<int> scores);
 ScoreSummary summarise_scores(const std::vector<ProblemRecord>& records, const std::string& player, int game,
                               bool time_trial);
+// The same, straight from the score file in `directory`.
+ScoreSummary read_score_summary(const std::filesystem::path& directory, const std::string& player, int game,
+                                bool time_trial);
 
 // "Your Highest Scores:  " and the ten highest, each as " digits   ".
 std::string high_scores_text(const std::vector<int>& scores);

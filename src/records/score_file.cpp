@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -22,6 +22,9 @@ namespace {
 constexpr std::string_view line_end = "\r\n";
 constexpr std::string_view true_flag = "#TRUE#";
 constexpr std::string_view false_flag = "#FALSE#";
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+// The reader's buffer: big enough for few reads, small enough to stay in cache.
+constexpr std::size_t read_block_size = 64 * 1024;
 
 // Numbers in the file are 16-bit, as the old format stored them.
 constexpr int smallest_number = std::numeric_limits<std::int16_t>::min();
@@ -55,10 +58,10 @@ void append_utf8(std::string& out, char32_t code)
     }
 }
 
-std::string windows_1252_to_utf8(std::string_view text)
+void windows_1252_to_utf8(std::string_view text, std::string& out)
 {
-    std::string out;
-    out.reserve(text.size() * 2);
+    out.clear();
+    out.reserve(text.size() * 3);
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x80 && byte <= 0x9F)
@@ -66,7 +69,6 @@ std::string windows_1252_to_utf8(std::string_view text)
         else
             append_utf8(out, byte);  // Latin-1 for the rest
     }
-    return out;
 }
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -76,7 +78,16 @@ bool is_valid_utf8(std::string_view text)
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
-            ++i;
+            // Plain ASCII, nearly every byte of the file, eight at a time.
+            std::uint64_t eight = 0;
+            while (i + sizeof eight <= text.size()) {
+                std::memcpy(&eight, text.data() + i, sizeof eight);
+                if (eight & 0x8080808080808080ULL)
+                    break;
+                i += sizeof eight;
+            }
+            if (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+                ++i;
             continue;
         }
         int length = 0;
@@ -112,68 +123,144 @@ bool is_valid_utf8(std::string_view text)
     return true;
 }
 
-struct Field {
-    std::string_view text;
-    bool quoted = false;
+// What the line scanner stops at. A byte of none of these is plain text.
+enum ByteClass : unsigned char {
+    comma_byte = 1,
+    quote_byte = 2,
+    line_break_byte = 4,  // CR or LF
+    high_byte = 8,        // not ASCII: the line's encoding is still to be checked
 };
 
-// Splits at commas outside quotation marks; nothing when a quote is left
-// open or stray text follows a closing quote.
-std::optional<std::vector<Field>> split_fields(std::string_view line)
+constexpr std::array<unsigned char, 256> byte_classes = [] {
+    std::array<unsigned char, 256> classes{};
+    classes[','] = comma_byte;
+    classes['"'] = quote_byte;
+    classes['\r'] = line_break_byte;
+    classes['\n'] = line_break_byte;
+    for (std::size_t byte = 0x80; byte < classes.size(); ++byte)
+        classes[byte] = high_byte;
+    return classes;
+}();
+
+// The first byte at or after `at` of a class in `stop` other than a high
+// byte; high bytes on the way are noted. The caller guarantees a CR or LF
+// ahead, so there is no bounds check: a large file is mostly this loop.
+const char* scan(const char* at, unsigned char stop, bool& has_high_bytes)
 {
-    std::vector<Field> fields;
-    std::size_t at = 0;
     for (;;) {
-        Field field;
-        if (at < line.size() && line[at] == '"') {
-            const std::size_t close = line.find('"', at + 1);
-            if (close == std::string_view::npos)
-                return std::nullopt;
-            field = {line.substr(at + 1, close - at - 1), true};
-            at = close + 1;
-            if (at < line.size() && line[at] != ',')
-                return std::nullopt;
-        } else {
-            const std::size_t comma = std::min(line.find(',', at), line.size());
-            field = {line.substr(at, comma - at), false};
-            if (field.text.find('"') != std::string_view::npos)
-                return std::nullopt;
-            at = comma;
-        }
-        fields.push_back(field);
-        if (at >= line.size())
-            return fields;
-        ++at;  // past the comma
+        unsigned char found = 0;
+        while ((found = byte_classes[static_cast<unsigned char>(*at)] & (stop | high_byte)) == 0)
+            ++at;
+        if (found != high_byte)
+            return at;
+        has_high_bytes = true;
+        ++at;
     }
 }
 
-std::optional<int> number_field(const Field& field)
+// Decimal digits after an optional minus and nothing else, as std::from_chars
+// takes them, within 16 bits.
+std::optional<int> number_field(std::string_view text)
 {
-    if (field.quoted || field.text.empty())
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty())
         return std::nullopt;
     int value = 0;
-    const char* first = field.text.data();
-    const char* last = first + field.text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last || !fits_a_number_field(value))
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        // Past the 16-bit range it only has to stay out of it.
+        value = std::min(value * 10 + (c - '0'), largest_number + 2);
+    }
+    if (negative)
+        value = -value;
+    if (!fits_a_number_field(value))
         return std::nullopt;
     return value;
 }
 
-std::optional<bool> flag_field(const Field& field)
+std::optional<bool> flag_field(std::string_view text)
 {
-    if (field.quoted)
-        return std::nullopt;
-    if (field.text == true_flag)
+    if (text == true_flag)
         return true;
-    if (field.text == false_flag)
+    if (text == false_flag)
         return false;
     return std::nullopt;
 }
 
+// Reads the line [begin, end). *end must be a CR or LF, and the caller checks
+// the encoding when `has_high_bytes` comes back set (the scan has then looked
+// at every byte). Fields are split at commas outside quotation marks; a quote
+// left open, text after a closing quote, a quote inside an unquoted field, a
+// CR or LF inside the line, or other than six fields is damage. So is a record
+// the writer would refuse: the quotes keep quotation marks out of the texts,
+// and the numbers are 16-bit as they are read.
+std::optional<RecordView> parse_line(const char* begin, const char* end, bool& has_high_bytes)
+{
+    constexpr std::size_t field_count = 6;
+    // Left uninitialised: clearing them for every line of a large file costs
+    // about as much as splitting it. Each is set before it is read.
+    const char* starts[field_count];
+    const char* stops[field_count];
+    bool quoted = false;  // any of the number and flag fields
+    const char* at = begin;
+    for (std::size_t count = 0;; ++count) {
+        if (count == field_count)
+            return std::nullopt;  // a seventh field
+        if (*at == '"') {
+            const char* close = scan(at + 1, quote_byte | line_break_byte, has_high_bytes);
+            if (*close != '"')
+                return std::nullopt;  // never closed, or a line break inside
+            starts[count] = at + 1;
+            stops[count] = close;
+            quoted = quoted || count >= 2;
+            at = close + 1;
+            if (at != end && *at != ',')
+                return std::nullopt;
+        } else {
+            const char* stop = scan(at, comma_byte | quote_byte | line_break_byte, has_high_bytes);
+            if (*stop == '"' || (*stop != ',' && stop != end))
+                return std::nullopt;
+            starts[count] = at;
+            stops[count] = stop;
+            at = stop;
+        }
+        if (at == end) {
+            if (count + 1 != field_count)
+                return std::nullopt;
+            break;
+        }
+        ++at;  // past the comma
+    }
+    if (quoted)
+        return std::nullopt;
+    auto text = [&](std::size_t field) {
+        return std::string_view(starts[field], static_cast<std::size_t>(stops[field] - starts[field]));
+    };
+    const auto game = number_field(text(2));
+    const auto time_trial = flag_field(text(3));
+    const auto score = number_field(text(4));
+    const auto hint_delay = number_field(text(5));
+    if (!game || *game < smallest_game || *game > largest_game || !time_trial || !score || !hint_delay)
+        return std::nullopt;
+    return RecordView{text(0), text(1), *game, *time_trial, *score, *hint_delay};
+}
+
 bool text_can_be_stored(std::string_view text)
 {
-    return text.find_first_of("\"\r\n") == std::string_view::npos && is_valid_utf8(text);
+    for (const char c : text)
+        if (c == '"' || c == '\r' || c == '\n')
+            return false;
+    return is_valid_utf8(text);
+}
+
+bool view_can_be_stored(const RecordView& record)
+{
+    return text_can_be_stored(record.player) && text_can_be_stored(record.date) && record.game >= smallest_game
+           && record.game <= largest_game && fits_a_number_field(record.score)
+           && fits_a_number_field(record.hint_delay);
 }
 
 std::filesystem::path score_file_path(const std::filesystem::path& directory)
@@ -312,36 +399,29 @@ std::string format_record(const ProblemRecord& record)
     return line;
 }
 
+ProblemRecord record_of(const RecordView& view)
+{
+    return {std::string(view.player), std::string(view.date), view.game, view.time_trial, view.score,
+            view.hint_delay};
+}
+
 bool record_can_be_stored(const ProblemRecord& record)
 {
-    return text_can_be_stored(record.player) && text_can_be_stored(record.date) && record.game >= smallest_game
-           && record.game <= largest_game && fits_a_number_field(record.score)
-           && fits_a_number_field(record.hint_delay);
+    return view_can_be_stored(view_of(record));
 }
 
 std::optional<ProblemRecord> parse_record(std::string_view line)
 {
-    const auto fields = split_fields(line);
-    if (!fields || fields->size() != 6)
+    // The scan needs a line end after the line.
+    std::string ended(line);
+    ended += '\n';
+    bool has_high_bytes = false;
+    const char* begin = ended.data();
+    const std::optional<RecordView> view = parse_line(begin, begin + line.size(), has_high_bytes);
+    // Only the texts can hold bytes above ASCII; the writer takes UTF-8 alone.
+    if (!view || (has_high_bytes && !(is_valid_utf8(view->player) && is_valid_utf8(view->date))))
         return std::nullopt;
-    const auto game = number_field((*fields)[2]);
-    const auto time_trial = flag_field((*fields)[3]);
-    const auto score = number_field((*fields)[4]);
-    const auto hint_delay = number_field((*fields)[5]);
-    if (!game || !time_trial || !score || !hint_delay)
-        return std::nullopt;
-    ProblemRecord record;
-    record.player = std::string((*fields)[0].text);
-    record.date = std::string((*fields)[1].text);
-    record.game = *game;
-    record.time_trial = *time_trial;
-    record.score = *score;
-    record.hint_delay = *hint_delay;
-    // What the writer would refuse is damage, not a record: a name with a
-    // carriage return in it, a game the program does not have.
-    if (!record_can_be_stored(record))
-        return std::nullopt;
-    return record;
+    return record_of(*view);
 }
 
 bool name_can_be_stored(std::string_view name)
@@ -387,47 +467,74 @@ bool append_record(const std::filesystem::path& directory, const ProblemRecord& 
     return fd.close();
 }
 
-std::vector<ProblemRecord> read_all_records(const std::filesystem::path& directory)
+bool for_each_record(const std::filesystem::path& directory, const std::function<void(const RecordView&)>& use)
 {
-    std::vector<ProblemRecord> records;
     const FileDescriptor fd = open_regular_file(score_file_path(directory), O_RDONLY);
     if (!fd.is_open())
-        return records;
-    std::string content;
-    const std::optional<off_t> size = size_of(fd.get());
-    content.resize(static_cast<std::size_t>(size.value_or(0)) + 1);
-    std::size_t got = 0;
-    for (;;) {
-        if (got == content.size())
-            content.resize(content.size() * 2);  // the file grew meanwhile
-        const ssize_t n = ::read(fd.get(), content.data() + got, content.size() - got);
+        return false;
+    std::string buffer(read_block_size, '\0');
+    std::string converted;
+    // buffer[begin, end) holds what is read and not yet looked at.
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool at_start = true;
+    bool at_end = false;
+    while (!at_end) {
+        // The line not finished yet moves to the front; a line longer than
+        // the buffer makes it grow.
+        if (begin > 0) {
+            std::memmove(buffer.data(), buffer.data() + begin, end - begin);
+            end -= begin;
+            begin = 0;
+        }
+        if (end == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        const ssize_t n = ::read(fd.get(), buffer.data() + end, buffer.size() - end);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return records;  // unreadable: no records, and the program goes on
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
+            return false;  // unreadable: the program goes on without records
+        at_end = n == 0;
+        end += static_cast<std::size_t>(n);
+        if (at_start) {
+            if (end < byte_order_mark.size() && !at_end)
+                continue;
+            // An editor may have put a byte-order mark before the first record.
+            if (std::string_view(buffer.data(), end).starts_with(byte_order_mark))
+                begin = byte_order_mark.size();
+            at_start = false;
+        }
+        // Only lines ended by LF count: a last line without one is a torn write.
+        while (const void* found = std::memchr(buffer.data() + begin, '\n', end - begin)) {
+            const auto stop = static_cast<std::size_t>(static_cast<const char*>(found) - buffer.data());
+            const char* line = buffer.data() + begin;
+            const char* line_end = buffer.data() + stop;
+            begin = stop + 1;
+            while (line_end > line && line_end[-1] == '\r')
+                --line_end;
+            bool has_high_bytes = false;
+            std::optional<RecordView> record = parse_line(line, line_end, has_high_bytes);
+            // A line that is not UTF-8 was written by an older program in
+            // Windows-1252. Converting changes no ASCII byte, so a line that
+            // failed before any high byte fails converted too.
+            if (has_high_bytes && !is_valid_utf8({line, static_cast<std::size_t>(line_end - line)})) {
+                windows_1252_to_utf8({line, static_cast<std::size_t>(line_end - line)}, converted);
+                converted += '\n';
+                const char* text = converted.data();
+                record = parse_line(text, text + converted.size() - 1, has_high_bytes);
+            }
+            if (record)
+                use(*record);
+        }
     }
-    content.resize(got);
-    std::size_t start = 0;
-    // An editor may have put a byte-order mark before the first record.
-    if (content.rfind("\xEF\xBB\xBF", 0) == 0)
-        start = 3;
-    // Only lines ended by LF count: a last line without one is a torn write.
-    for (std::size_t end = content.find('\n', start); end != std::string::npos;
-         start = end + 1, end = content.find('\n', start)) {
-        std::string_view line(content.data() + start, end - start);
-        while (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        std::optional<ProblemRecord> record;
-        if (is_valid_utf8(line))
-            record = parse_record(line);
-        else
-            record = parse_record(windows_1252_to_utf8(line));
-        if (record)
-            records.push_back(std::move(*record));
-    }
+    return true;
+}
+
+std::vector<ProblemRecord> read_all_records(const std::filesystem::path& directory)
+{
+    std::vector<ProblemRecord> records;
+    if (!for_each_record(directory, [&records](const RecordView& record) { records.push_back(record_of(record)); }))
+        records.clear();
     return records;
 }
 

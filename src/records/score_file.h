@@ -3,6 +3,7 @@
 #include "core/clock.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,24 @@ struct ProblemRecord {
     int hint_delay = 0;
     friend bool operator==(const ProblemRecord&, const ProblemRecord&) = default;
 };
+
+// A record as a reader meets it: the texts are views into the reader's
+// buffer, valid only while the record is being looked at.
+struct RecordView {
+    std::string_view player;
+    std::string_view date;
+    int game = 0;
+    bool time_trial = false;
+    int score = 0;
+    int hint_delay = 0;
+};
+
+inline RecordView view_of(const ProblemRecord& record)
+{
+    return {record.player, record.date, record.game, record.time_trial, record.score, record.hint_delay};
+}
+
+ProblemRecord record_of(const RecordView& view);
 
 // "MM-DD-YYYY".
 std::string format_date(CalendarDate date);
@@ -56,6 +75,12 @@ bool ensure_score_file(const std::filesystem::path& directory);
 // leaves the file as it was; a torn last line left by a crash is cut off
 // first, never completed.
 bool append_record(const std::filesystem::path& directory, const ProblemRecord& record);
+
+// Shows `use` every complete, undamaged record in file order, one block of
+// the file in memory at a time. False when the file is missing, unreadable or
+// not a regular file; a reader that fails part way has shown some records,
+// which its caller then drops as if there were none. Never changes the file.
+bool for_each_record(const std::filesystem::path& directory, const std::function<void(const RecordView&)>& use);
 
 // Every complete, undamaged record in file order; empty when the file is
 // missing, unreadable or not a regular file. Never changes the file.

@@ -294,8 +294,8 @@ void show_scores_form::load()
         rank_name_label_[static_cast<std::size_t>(row)].set_text(
             text_of(table[static_cast<std::size_t>(row % rank_count)].ladder_caption));
 
-    const ScoreSummary summary = summarise_scores(read_all_records(services().working_directory),
-                                                  s.player_full_name, s.game_number, time_trial);
+    const ScoreSummary summary =
+        read_score_summary(services().working_directory, s.player_full_name, s.game_number, time_trial);
     high_scores_label_.set_text(text_of(high_scores_text(summary.scores)));
 
     const GameNaming naming = game_naming(s.game_number);

@@ -183,6 +183,90 @@ private slots:
         }
     }
 
+    void numbers_are_read_as_plain_decimals_data()
+    {
+        QTest::addColumn<QByteArray>("score");
+        QTest::addColumn<int>("value");  // -1 for a damaged line
+        QTest::newRow("leading zeros") << QByteArray("007") << 7;
+        QTest::newRow("many leading zeros") << QByteArray("0000000000000000000032767") << 32767;
+        QTest::newRow("minus zero") << QByteArray("-0") << 0;
+        QTest::newRow("16-bit low end") << QByteArray("-32768") << -32768;
+        QTest::newRow("plus sign") << QByteArray("+7") << -1;
+        QTest::newRow("minus alone") << QByteArray("-") << -1;
+        QTest::newRow("two minus signs") << QByteArray("--7") << -1;
+        QTest::newRow("minus after the digits") << QByteArray("7-") << -1;
+        QTest::newRow("far beyond 32 bits") << QByteArray("99999999999999999999") << -1;
+        QTest::newRow("hexadecimal") << QByteArray("0x10") << -1;
+    }
+
+    void numbers_are_read_as_plain_decimals()
+    {
+        QFETCH(QByteArray, score);
+        QFETCH(int, value);
+        const std::string line = "\"Max\",\"01-02-2003\",3,#FALSE#," + score.toStdString() + ",15";
+        const auto parsed = parse_record(line);
+        QCOMPARE(parsed.has_value(), value != -1);
+        if (parsed)
+            QCOMPARE(parsed->score, value);
+        QTemporaryDir dir;
+        const auto here = path_of(dir);
+        write_file(here / "math.txt", good_first + line + "\r\n" + good_last);
+        QCOMPARE(read_all_records(here).size(), std::size_t(value != -1 ? 3 : 2));
+    }
+
+    // The reader holds one block of the file at a time: records across the
+    // blocks' edges, a name longer than a block and damage on the way read
+    // as they would all at once, and each reading of the file (roster,
+    // summary, sign-in) agrees with the same reading of all the records.
+    void a_large_file_reads_the_same_in_every_reading()
+    {
+        QTemporaryDir dir;
+        const auto here = path_of(dir);
+        const std::string long_name(150000, 'L');
+        const std::vector<std::string> names = {"Ann", "Bo Smith", "Carla, Jr", "Zo\xC3\xAB", long_name};
+        std::string bytes = "\xEF\xBB\xBF";
+        std::vector<ProblemRecord> written;
+        for (int i = 0; i < 30000; ++i) {
+            const std::size_t who = i % 10007 == 5000 ? 4 : static_cast<std::size_t>(i * 7 % 4);
+            const ProblemRecord r = record(names[who], i % 18 - 5, i % 3 == 0, i % 1300, i % 4 == 0 ? 1000 : 15);
+            bytes += format_record(r);
+            written.push_back(r);
+            if (i % 997 == 0)
+                bytes += "\"Max\",\"01-02-2003\",3,#FALSE#,10.5,15\r\n";  // damaged
+            if (i % 1009 == 0) {
+                bytes += "\"Zo\xEB\",\"02-13-1998\",2,#FALSE#,900,15\n";  // Windows-1252
+                written.push_back(record("Zo\xC3\xAB", 2, false, 900));
+            }
+        }
+        bytes += "\"Torn\",\"01-02-2003\",3,#FALSE#,10";
+        write_file(here / "math.txt", bytes);
+
+        const std::vector<ProblemRecord> records = read_all_records(here);
+        QCOMPARE(records.size(), written.size());
+        QVERIFY(records == written);
+        QCOMPARE(read_roster(here), roster_from_records(records));
+        QCOMPARE(read_roster(here).size(), names.size());
+        for (const std::string& name : {names[1], names[3], long_name, std::string("Nobody")}) {
+            const RestoredPlayer file = read_restored_player(here, name, true, 45);
+            const RestoredPlayer all = restore_player(records, name, true, 45);
+            QCOMPARE(file.games_played_count, all.games_played_count);
+            QCOMPARE(file.last_game, all.last_game);
+            QCOMPARE(file.hint_delay_seconds, all.hint_delay_seconds);
+            QCOMPARE(file.time_trial_mode, all.time_trial_mode);
+            QCOMPARE(file.no_solution_explained, all.no_solution_explained);
+            for (int game : {-1, 2, 12})
+                for (bool time_trial : {false, true})
+                    QCOMPARE(read_score_summary(here, name, game, time_trial).scores,
+                             summarise_scores(records, name, game, time_trial).scores);
+        }
+        QVERIFY(read_score_summary(here, names[3], 2, false).count() > 0);
+        // A file that is not there reads as none in every reading.
+        std::filesystem::remove(here / "math.txt");
+        QVERIFY(read_roster(here).empty());
+        QCOMPARE(read_restored_player(here, names[1], true, 45).games_played_count, 0);
+        QCOMPARE(read_score_summary(here, names[1], 2, false).count(), 0);
+    }
+
     void a_windows_1252_line_reads_as_its_characters()
     {
         QTemporaryDir dir;
