@@ -1,12 +1,31 @@
 #include "core/system_random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
 namespace quorvex {
 
+namespace {
+
+// A bijection of 64-bit numbers that spreads neighbouring inputs far apart,
+// so seeds a nanosecond apart share nothing.
+std::uint64_t mix(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
 SystemRandom::SystemRandom()
 {
+    // Opening the entropy source costs far more than a reseed: it is done
+    // once, so a start click stays cheap.
+    std::random_device source;
+    entropy_ = (static_cast<std::uint64_t>(source()) << 32) | source();
     reseed();
 }
 
@@ -18,11 +37,11 @@ double SystemRandom::uniform()
 
 void SystemRandom::reseed()
 {
-    std::random_device entropy;
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seq{static_cast<std::uint64_t>(now), ++reseeds_,
-                      static_cast<std::uint64_t>(entropy()), static_cast<std::uint64_t>(entropy())};
-    engine_.seed(seq);
+    const auto now = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    // Distinct stamps give distinct seeds: the sum with the entropy and the
+    // mix are both one-to-one.
+    last_stamp_ = std::max(now, last_stamp_ + 1);
+    engine_.seed(mix(entropy_ + last_stamp_));
 }
 
 }  // namespace quorvex

@@ -7,8 +7,9 @@
 
 namespace quorvex {
 
-// Mersenne twister seeded from the clock, the reseed count and the system's
-// entropy source, so two reseeds in the same clock tick still differ.
+// Mersenne twister seeded from the clock and from the system's entropy
+// source, drawn once. Each reseed takes a clock stamp later than the last
+// one, so no two reseeds of a run ever start the same sequence.
 class SystemRandom final : public Random {
 public:
     SystemRandom();
@@ -17,7 +18,8 @@ public:
 
 private:
     std::mt19937_64 engine_;
-    std::uint64_t reseeds_ = 0;
+    std::uint64_t entropy_ = 0;
+    std::uint64_t last_stamp_ = 0;
 };
 
 }  // namespace quorvex
