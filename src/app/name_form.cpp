@@ -163,8 +163,8 @@ void name_form::returning_player_sign_in(const QString& name)
     s.player_full_name = name.toStdString();
     s.player_name = first_word(s.player_full_name);
 
-    const RestoredPlayer restored = restore_player(read_all_records(services().working_directory),
-                                                   s.player_full_name, s.time_trial_mode, s.hint_delay_seconds);
+    const RestoredPlayer restored = read_restored_player(services().working_directory, s.player_full_name,
+                                                         s.time_trial_mode, s.hint_delay_seconds);
     s.puzzle_instructions_seen = restored.puzzle_instructions_seen;
     s.no_solution_explained = restored.no_solution_explained;
     s.advanced_instructions_seen = restored.advanced_instructions_seen;

@@ -64,22 +64,30 @@ QUrl cue_source(const std::filesystem::path& working_directory, Cue cue)
     return QUrl(QStringLiteral("qrc:/sounds/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
-QtSound::QtSound(const std::filesystem::path& working_directory)
+QtSound::QtSound(std::filesystem::path working_directory)
+    : working_directory_(std::move(working_directory))
 {
+}
+
+QtSound::~QtSound() = default;
+
+void QtSound::load()
+{
+    loaded_ = true;
     // Without an audio output the game plays silently: nothing to load.
     if (QMediaDevices::audioOutputs().isEmpty())
         return;
     for (Cue cue : all_cues()) {
         auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(cue_source(working_directory, cue));
+        effect->setSource(cue_source(working_directory_, cue));
         effects_[static_cast<std::size_t>(cue)] = std::move(effect);
     }
 }
 
-QtSound::~QtSound() = default;
-
 void QtSound::play(Cue cue)
 {
+    if (!loaded_)
+        load();
     QSoundEffect* effect = effects_[static_cast<std::size_t>(cue)].get();
     if (!effect)
         return;

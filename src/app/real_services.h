@@ -32,15 +32,21 @@ public:
 QUrl cue_source(const std::filesystem::path& working_directory, Cue cue);
 
 // One preloaded effect per cue; the wave file in the working directory wins
-// over the copy built into the program. One cue plays at a time.
+// over the copy built into the program. One cue plays at a time. The audio
+// system starts with the first cue, not with the program, so the first
+// window does not wait for it.
 class QtSound final : public Sound {
 public:
-    explicit QtSound(const std::filesystem::path& working_directory);
+    explicit QtSound(std::filesystem::path working_directory);
     ~QtSound() override;
     void play(Cue cue) override;
     void beep() override;
 
 private:
+    void load();
+
+    std::filesystem::path working_directory_;
+    bool loaded_ = false;
     std::array<std::unique_ptr<QSoundEffect>, cue_count> effects_;
     QSoundEffect* playing_ = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "app/look.h"
 #include "app/name_form.h"
 #include "app/navigator.h"
-#include "app/roster.h"
 #include "app/services.h"
 #include "core/fade.h"
 
@@ -101,7 +100,9 @@ void startup_form::load()
     Lumivane_black_label_->hide();
     bulb_left_->hide();
     bulb_right_->hide();
-    build_roster_at_startup(s, services());
+    // The file is read beside the splash screen; leave() waits for the end.
+    prepare_score_file(services());
+    roster_reading_ = std::make_unique<RosterReading>(services().working_directory);
 
     tick_count_ = 0;
     Timer1_->start();
@@ -154,6 +155,10 @@ void startup_form::close_box(QCloseEvent* event)
 void startup_form::leave()
 {
     Timer1_->stop();
+    if (roster_reading_) {
+        roster_reading_->finish(state());
+        roster_reading_.reset();
+    }
     close_by_program();
     navigator().open(ScreenId::name);
 }

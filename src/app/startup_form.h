@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/roster.h"
 #include "app/screen.h"
 #include "core/ticker.h"
 
@@ -29,6 +30,9 @@ protected:
 private:
     void on_tick();
     void leave();
+
+    // Started by load(), finished before the sign-in screen shows the roster.
+    std::unique_ptr<RosterReading> roster_reading_;
 
     QLabel* vennick_label_;
     QLabel* vennick_label_black_;

@@ -78,6 +78,25 @@ private slots:
         QCOMPARE(sign_in.windowTitle(), QString("Quorvex"));
     }
 
+    void a_key_at_once_still_finds_the_whole_roster_of_a_large_file()
+    {
+        TestApp app;
+        std::string bytes;
+        for (int i = 0; i < 100000; ++i)
+            bytes += record(i % 2 ? "Carl" : "Ann Smith", 1 + i % 12);
+        bytes += record("Last Comer", 2);
+        app.write_score_file(bytes);
+        // The splash reads the file beside its animation; the key on the
+        // first tick must still lead to the complete list.
+        Screen& splash = app.navigator.open(ScreenId::startup);
+        app.time.advance(100);
+        QTest::keyClick(&splash, Qt::Key_Space);
+        Screen& sign_in = *app.navigator.find(ScreenId::name);
+        QVERIFY(sign_in.isVisible());
+        QCOMPARE(app.state.roster_names, (std::vector<std::string>{"Ann Smith", "Carl", "Last Comer"}));
+        QCOMPARE(list_entries(&sign_in).size(), 3);
+    }
+
     void missing_score_file_is_created_empty()
     {
         TestApp app;
