@@ -85,8 +85,12 @@ void ProgressWindow::load()
     HelpScreen::load();
     const std::string& player = state().player_full_name;
     games_.emplace(player);
-    for (const ProblemRecord& record : read_all_records(services().working_directory))
+    // One pass over the file that keeps this player's games alone.
+    const bool read = for_each_record(services().working_directory, [this](const RecordView& record) {
         games_->add(record.player, record.date, record.game, record.time_trial, record.score);
+    });
+    if (!read)
+        games_.emplace(player);  // a file that fails part way shows no games, as an unreadable one
 
     player_label_->setText(player.empty() ? QString() : QString::fromStdString(player));
     ten_problem_button_->setEnabled(games_->played(false));
