@@ -23,6 +23,8 @@ QColor default_colour(BoardPicture::Kind kind)
         return QColor(0, 192, 192);
     case BoardPicture::Kind::status_bar:
         return QColor(192, 192, 192);
+    case BoardPicture::Kind::border:
+        return QColor(0, 160, 0);
     }
     return Qt::black;
 }
@@ -102,6 +104,14 @@ void BoardPicture::paintEvent(QPaintEvent*)
         painter.setPen(colour_.darker(130));
         for (int x : {68, 189, 333, 443, 526})
             painter.drawLine(x, 3, x, height() - 4);
+        break;
+    }
+    case Kind::border: {
+        constexpr double thickness = 6;
+        painter.setPen(QPen(colour_, thickness, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        const double inset = thickness / 2;
+        painter.drawRect(area.adjusted(inset, inset, -inset, -inset));
         break;
     }
     }

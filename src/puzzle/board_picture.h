@@ -20,6 +20,7 @@ public:
         yellow_frame,  // pressed square or operation button
         panel,         // a flat panel with a thin dark edge
         status_bar,    // the raised bar along the bottom
+        border,        // a thick outline around other elements
     };
 
     BoardPicture(Kind kind, QWidget* parent);

@@ -130,6 +130,15 @@ BoardParameters four_number_board()
     third.error_text = "Oops, third step is wrong.  Click to continue.";
     third.covers_warn = {false, false};
     board.rows = {first, second, third};
+
+    // The boxes stand below UNSOLVABLE, where the second and third rows go.
+    CombatPanelSpec combat;
+    combat.q_box = {70, 240};
+    combat.p_box = {412, 240};
+    combat.invitations_top = 330;
+    combat.p_score_caption = "Score  ";
+    combat.boxes_beep = false;
+    board.combat = combat;
     return board;
 }
 

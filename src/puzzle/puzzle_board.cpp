@@ -18,6 +18,7 @@
 #include "puzzle/timed_overlay.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QSvgWidget>
@@ -108,6 +109,14 @@ void PuzzleBoard::build()
     // the button reaches into the top of the first row: the step's numbers
     // stay readable in front of it, the frames behind.
     rows_.front()->raise_numbers();
+    if (parameters_.combat) {
+        const bool beeps = parameters_.combat->boxes_beep;
+        combat_panel_ = std::make_unique<CombatPanel>(surface_, *parameters_.combat, [this] { click_skip(); },
+                                                      [this, beeps] {
+                                                          if (beeps)
+                                                              beep();
+                                                      });
+    }
     build_hints();
     deal_animation_ = std::make_unique<DealAnimation>(surface_);
 
@@ -210,7 +219,7 @@ int PuzzleBoard::level() const
 
 bool PuzzleBoard::combat() const
 {
-    return state().combat_mode;
+    return state().combat_mode && combat_panel_;
 }
 
 bool PuzzleBoard::unsolvable_level() const
@@ -319,8 +328,7 @@ void PuzzleBoard::load()
     s.problem_number = 0;
     hint_used_in_game_ = false;
     problem_active_ = false;
-    p_score_ = 0;
-    q_score_ = 0;
+    referee_.new_game();
     entry_.deal({});
 
     set_status(status_->game_level_label, level_text(level()));
@@ -348,6 +356,8 @@ void PuzzleBoard::load()
     bonus_->hide();
     start_->show(QStringLiteral("start"));
     surface_->clear_trail();  // a game left while a number slid
+    if (combat_panel_)
+        combat_panel_->draw(referee_);
     redraw();
 
     Timer1_->start();
@@ -412,8 +422,12 @@ void PuzzleBoard::begin_problem()
     if (!combat())
         set_status(status_->time_bonus, opening_time_bonus_text());
 
-    const GameProgress progress{s.problem_number, trial_seconds_used_, s.time_trial_seconds, p_score_, q_score_};
-    const bool goes_on = game_goes_on(game_mode(s), progress, parameters_.scoring);
+    const bool goes_on = game_goes_on(game_mode(s), progress(), parameters_.scoring);
+    if (combat()) {
+        referee_.start_problem();
+        hide_instruction();
+        draw_combat();
+    }
 
     score_ = ProblemScore{};
     services().random.reseed();
@@ -462,6 +476,9 @@ void PuzzleBoard::run(TickDuty duty)
         bonus_->tick();
         break;
     case TickDuty::combat_clocks:
+        if (combat())
+            apply(referee_.tick(services().clock.seconds(), entry_.error_showing()));
+        break;
     case TickDuty::reveal:
         run_screen_duty(duty);
         break;
@@ -548,11 +565,13 @@ void PuzzleBoard::go_live()
         if (hint->spec().row == 0)
             hint->arm(problem_start_time_);
     score_.last_bonus_shown = time_bonus(parameters_.scoring.rule_for_level(level()), 0).value_or(0);
-    if (!combat()) {
-        status_->score_label->show();
-        status_->time_bonus->show();
-        status_->average_score_label->show();
+    if (combat()) {
+        apply(referee_.problem_live());
+        return;
     }
+    status_->score_label->show();
+    status_->time_bonus->show();
+    status_->average_score_label->show();
     redraw();
 }
 
@@ -581,13 +600,19 @@ void PuzzleBoard::pick_number(int source)
     if (!entry_.source(source).present)
         return;  // nothing there to pick
     numbers_->hide_pressed(source);
-    if (!entry_.is_result(source))
-        set_unsolvable_shown(false);
     for (const auto& hint : hints_)
         hint->set_offer_shown(false);
 
     const EntryTexts& texts = parameters_.texts;
     const PickOutcome outcome = entry_.pick(source, dealing());
+    // A refused click leaves UNSOLVABLE as it was: in combat the numbers
+    // refuse every click until a key is pressed.
+    if (pick_accepted(outcome.verdict) && !entry_.is_result(source))
+        set_unsolvable_shown(false);
+    if (combat() && pick_accepted(outcome.verdict)) {
+        referee_.number_picked(services().clock.seconds());
+        draw_combat();
+    }
     if (outcome.first_row_division &&
         (parameters_.refused_division_shows_unsolvable || outcome.verdict != PickVerdict::uneven_division))
         show_unsolvable_on_its_levels();
@@ -716,6 +741,12 @@ void PuzzleBoard::click_erase()
 
 void PuzzleBoard::continue_after_error(int row)
 {
+    if (combat()) {
+        // The error passes the turn.
+        if (entry_.row(row).error_shown)
+            apply(referee_.error_confirmed(services().clock.seconds()));
+        return;
+    }
     if (!entry_.continue_after_error(row))
         return;
     cue(Cue::laserppt);
@@ -756,6 +787,8 @@ void PuzzleBoard::click_unsolvable()
     cue(Cue::m_error);
     record_error();
     show_instruction("Oops, there is an answer.  Click on the correct number.", true);
+    if (combat())
+        apply(referee_.wrong_unsolvable(services().clock.seconds()));
 }
 
 void PuzzleBoard::take_hint(int index)
@@ -795,13 +828,17 @@ void PuzzleBoard::finish_problem(bool by_unsolvable)
     // The score is what the score text shows now.
     game_total_ += score_.score();
     const GameModeCode mode = game_mode(s);
-    if (mode == GameModeCode::ten_problem)
-        set_status(status_->average_score_label, average_score_text(game_total_, s.problem_number));
-    else if (mode == GameModeCode::time_trial)
-        set_status(status_->average_score_label, {});
-    status_->average_score_label->show();
-    if (!combat())
+    if (combat()) {
+        referee_.problem_won();
+        draw_combat();
+    } else {
+        if (mode == GameModeCode::ten_problem)
+            set_status(status_->average_score_label, average_score_text(game_total_, s.problem_number));
+        else
+            set_status(status_->average_score_label, {});
+        status_->average_score_label->show();
         set_status(status_->total_game_score_label, total_score_text(game_total_));
+    }
 
     // Whatever belonged to the problem goes.
     entry_.end_problem();
@@ -813,8 +850,7 @@ void PuzzleBoard::finish_problem(bool by_unsolvable)
     }
     redraw();
 
-    const GameProgress progress{s.problem_number, trial_seconds_used_, s.time_trial_seconds, p_score_, q_score_};
-    if (game_is_over(mode, progress, parameters_.scoring)) {
+    if (game_is_over(mode, progress(), parameters_.scoring)) {
         end_game();
         return;
     }
@@ -831,7 +867,7 @@ void PuzzleBoard::end_game()
         start_->show(QStringLiteral("Play Again"));
         show_instruction("Click on the Play Again button to start another game.", false);
         cue(Cue::cheer);
-        game_over_box_->set_winner(qs(combat_winner(p_score_, q_score_)));
+        game_over_box_->set_winner(qs(combat_winner(referee_.score(Player::p), referee_.score(Player::q))));
         game_over_->show();
         return;  // combat keeps no record
     }
@@ -855,6 +891,85 @@ void PuzzleBoard::show_bonus_screen()
     set_status(status_->total_game_score_label, total_score_text(game_total_));
     cue(Cue::applause);
     bonus_->show();
+}
+
+// ---------------------------------------------------------------- combat
+
+GameProgress PuzzleBoard::progress() const
+{
+    const GameState& s = state();
+    return {s.problem_number, trial_seconds_used_, s.time_trial_seconds, referee_.score(Player::p),
+            referee_.score(Player::q)};
+}
+
+void PuzzleBoard::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (!combat() || typed.size() != 1) {
+        Screen::keyPressEvent(event);
+        return;
+    }
+    apply(referee_.key(typed.front().toLatin1(), services().clock.seconds()));
+}
+
+void PuzzleBoard::click_skip()
+{
+    if (!combat() || !referee_.skip_offered())
+        return;
+    cue(Cue::musica);
+    apply(referee_.skip());
+}
+
+void PuzzleBoard::apply(const CombatCalls& calls)
+{
+    if (!calls.instruction.empty())
+        show_instruction(calls.instruction, false);
+    if (calls.clear_board)
+        restart_entry();
+    if (calls.numbers_open)
+        entry_.set_numbers_open(*calls.numbers_open);
+    if (calls.unsolvable_open)
+        unsolvable_clickable_ = *calls.unsolvable_open;
+    if (calls.unsolvable_back)
+        show_unsolvable_on_its_levels();
+    if (calls.reveal)
+        reveal_solution();
+    draw_combat();
+    redraw();
+}
+
+void PuzzleBoard::draw_combat()
+{
+    combat_panel_->draw(referee_);
+    set_status(status_->total_game_score_label, "P's Score  " + plain(referee_.score(Player::p)));
+    set_status(status_->time_bonus, "Q's Score  " + plain(referee_.score(Player::q)));
+    const std::optional<std::string>& countdown = referee_.countdown();
+    if (countdown)
+        set_status(status_->average_score_label, *countdown);
+    status_->average_score_label->setVisible(countdown.has_value());
+}
+
+// Every row emptied and every given number back, as after a wrong step.
+void PuzzleBoard::restart_entry()
+{
+    entry_.restart();
+    surface_->clear_trail();  // a number may have been sliding
+    operation_yellow_->hide();
+}
+
+void PuzzleBoard::reveal_solution()
+{
+    hints_.front()->set_text_shown(true);
+    set_unsolvable_shown(false);
+    show_instruction("Please click on next problem button.", false);
+    start_->show(QStringLiteral("Next Problem"));
+    // Nothing more happens in this problem.
+    problem_active_ = false;
+    entry_.end_problem();
+    for (const auto& hint : hints_) {
+        hint->disarm();
+        hint->set_offer_shown(false);
+    }
 }
 
 }  // namespace quorvex

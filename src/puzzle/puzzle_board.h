@@ -4,6 +4,8 @@
 #include "app/screen.h"
 #include "core/ticker.h"
 #include "puzzle/board_look.h"
+#include "puzzle/combat_panel.h"
+#include "puzzle/combat_referee.h"
 #include "puzzle/ended_problem.h"
 #include "puzzle/hint_offer.h"
 #include "puzzle/scoring.h"
@@ -38,7 +40,7 @@ class TimedOverlay;
 
 // The duties of a timer tick; a screen lists each timer's duties in order.
 enum class TickDuty {
-    combat_clocks,  // the screen's own
+    combat_clocks,  // the turns' clocks of a combat game
     start_blink,    // the start caption blinks
     hint_offers,    // every hint offer, in order
     score_texts,    // the time bonus and score texts
@@ -102,6 +104,9 @@ struct BoardParameters {
 
     int trail_rise = 13;  // the trail ends this far above a slot
     std::vector<StepRowSpec> rows;
+
+    // The players' boxes of a combat game; a screen without one has no combat.
+    std::optional<CombatPanelSpec> combat;
 };
 
 // The board of a dealt problem.
@@ -171,6 +176,8 @@ public:
     const BoardDeal& current_deal() const { return deal_; }
     const StepEntry& entry() const { return entry_; }
     SlideTrail& surface() const { return *surface_; }
+    // The referee of a combat game; only on a screen that has combat.
+    const CombatReferee& referee() const { return referee_; }
 
 signals:
     // A scored game has ended; the screen has the records side write it.
@@ -192,6 +199,8 @@ protected:
     bool unsolvable_level() const;
 
     void closeEvent(QCloseEvent* event) override;
+    // P and Q, in combat.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();
@@ -220,6 +229,14 @@ private:
     void click_slot_cover(int row, int slot);
     void click_unsolvable();
     void take_hint(int hint);
+    void click_skip();
+
+    // Combat: what the referee's calls mean on the board.
+    void apply(const CombatCalls& calls);
+    void draw_combat();
+    void restart_entry();
+    void reveal_solution();
+    GameProgress progress() const;
 
     // Scoring.
     void record_error();
@@ -246,8 +263,7 @@ private:
     int game_total_ = 0;
     int trial_seconds_used_ = 0;
     bool hint_used_in_game_ = false;
-    int p_score_ = 0;
-    int q_score_ = 0;
+    CombatReferee referee_;
 
     // Per problem.
     BoardDeal deal_;
@@ -277,6 +293,8 @@ private:
     std::unique_ptr<ImageButton> erase_button_;
     std::vector<QWidget*> unsolvable_parts_;
     std::unique_ptr<ImageButton> unsolvable_button_;
+
+    std::unique_ptr<CombatPanel> combat_panel_;
 
     std::unique_ptr<GameOverBox> game_over_box_;
     std::unique_ptr<BonusScreen> bonus_screen_;

@@ -23,6 +23,21 @@ void StepEntry::deal(const std::vector<int>& numbers)
         if (i < number_count_ && i < static_cast<int>(numbers.size()))
             s.value = numbers[static_cast<std::size_t>(i)];
     }
+    restart();
+}
+
+void StepEntry::restart()
+{
+    for (int i = 0; i < source_count(); ++i) {
+        NumberSource& s = source_at(i);
+        if (is_result(i)) {
+            s = NumberSource{};
+        } else {
+            s.available = true;
+            s.used_in_row = -1;
+            s.clickable = false;
+        }
+    }
     for (int r = 0; r < row_count(); ++r) {
         reset_row(r);
         row_at(r).titled = false;
@@ -40,10 +55,12 @@ void StepEntry::place_number(int index)
     source_at(index).present = true;
 }
 
-void StepEntry::go_live(bool clickable)
+void StepEntry::set_numbers_open(bool open)
 {
-    for (int i = 0; i < number_count_; ++i)
-        source_at(i).clickable = clickable;
+    for (int i = 0; i < source_count(); ++i) {
+        NumberSource& s = source_at(i);
+        s.clickable = open && !is_result(i) && s.present && s.available;
+    }
 }
 
 int StepEntry::result_source(int row) const

@@ -69,6 +69,21 @@ enum class PickVerdict {
     second_number,       // accepted: slides into the row's second slot
 };
 
+// The pick got past the tests of the number itself: the player picked it,
+// whatever the step then makes of it.
+inline bool pick_accepted(PickVerdict verdict)
+{
+    switch (verdict) {
+    case PickVerdict::no_operation_yet:
+    case PickVerdict::uneven_division:
+    case PickVerdict::first_number:
+    case PickVerdict::second_number:
+        return true;
+    default:
+        return false;
+    }
+}
+
 struct PickOutcome {
     PickVerdict verdict = PickVerdict::absent;
     int row = 0;
@@ -97,7 +112,12 @@ public:
     // Given number `index` appears on the board.
     void place_number(int index);
     // The problem goes live; the given numbers may be picked unless not `clickable`.
-    void go_live(bool clickable);
+    void go_live(bool clickable) { set_numbers_open(clickable); }
+    // The given numbers still available may be picked, or no number may.
+    void set_numbers_open(bool open);
+    // Back to the board as it was dealt: every row empty, every given number
+    // available, none of them clickable.
+    void restart();
 
     // A click on a number; `busy` while the board deals.
     PickOutcome pick(int source, bool busy);

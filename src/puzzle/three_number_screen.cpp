@@ -50,6 +50,7 @@ BoardParameters three_number_board()
     second.error_button = {443, 116};
 
     board.rows = {first, second};
+    board.combat = CombatPanelSpec{};
     return board;
 }
 

@@ -512,12 +512,20 @@ private:
 
         static const QRegularExpression negative_caption(
             QStringLiteral("\\b(Score|Bonus|Left|Problem|Points?|Played|Games?)\\s*-\\s*\\d"));
+        // A combat player's score may go below zero.
+        static const QRegularExpression combat_status_score(QStringLiteral("^[PQ]'s Score  -?\\d+$"));
+        const auto combat_score = [](const QLabel* label) {
+            return label->objectName() == QStringLiteral("p_player_score_label") ||
+                   label->objectName() == QStringLiteral("q_player_score_label") ||
+                   combat_status_score.match(label->text()).hasMatch();
+        };
         std::set<QString> shown_names;
         for (Screen* screen : p.visible_screens()) {
             if (!shown_names.insert(screen->objectName()).second)
                 return "two screens named " + screen->objectName().toStdString() + " are shown";
             for (const QLabel* label : screen->findChildren<QLabel*>())
-                if (label->isVisible() && negative_caption.match(label->text()).hasMatch())
+                if (label->isVisible() && negative_caption.match(label->text()).hasMatch() &&
+                    !combat_score(label))
                     return "a negative count is shown: \"" + label->text().toStdString() + "\" on " +
                            screen->objectName().toStdString();
         }

@@ -58,8 +58,8 @@ BoardParameters four_number_shape()
     board.hints.push_back(second);
     board.hints[0].halves_from_level = 1;
 
-    board.secondary_duties = {TickDuty::combat_clocks, TickDuty::start_blink, TickDuty::time_left,
-                              TickDuty::overlays, TickDuty::reveal};
+    board.secondary_duties = {TickDuty::reveal, TickDuty::start_blink, TickDuty::time_left, TickDuty::overlays,
+                              TickDuty::reveal};
     return board;
 }
 
@@ -246,7 +246,7 @@ private slots:
         app.time.advance(20 * 100);
         QVERIFY(!shown(board, QStringLiteral("correct_image")));
         QCOMPARE(board.duties.size(), std::size_t(40));
-        QCOMPARE(board.duties[38], std::make_pair(TickDuty::combat_clocks, true));
+        QCOMPARE(board.duties[38], std::make_pair(TickDuty::reveal, true));
         QCOMPARE(board.duties[39], std::make_pair(TickDuty::reveal, false));
     }
 

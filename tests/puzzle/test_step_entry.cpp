@@ -295,6 +295,37 @@ private slots:
         QVERIFY(!entry.row(2).slot_shown[0] && !entry.row(3).titled);
         QCOMPARE(entry.completed_rows().size(), std::size_t(4));
     }
+
+    void restart_returns_to_the_board_as_dealt()
+    {
+        // Two rows done and a number sliding into the third, with an error
+        // waiting in no row: everything goes back.
+        StepEntry entry = live_board({1, 2, 3, 4}, {false, false, false});
+        enter(entry, 0, Operation::plus, 1, StepVerdict::accepted);
+        enter(entry, 4, Operation::plus, 2, StepVerdict::accepted);
+        QCOMPARE(entry.pick(5, false).verdict, PickVerdict::first_number);
+        QVERIFY(entry.moving());
+
+        entry.restart();
+        QVERIFY(!entry.moving() && !entry.entry_started() && !entry.erase_offered());
+        QCOMPARE(entry.current_row(), 0);
+        QCOMPARE(entry.clicks_in_step(), 0);
+        QCOMPARE(available(entry), (std::vector<int>{0, 1, 2, 3}));
+        QVERIFY(!entry.source(4).present && !entry.source(5).present);
+        for (int r = 0; r < entry.row_count(); ++r)
+            QVERIFY(!entry.row(r).titled && !entry.row(r).result && !entry.row(r).slot_shown[0]);
+        QCOMPARE(clickable(entry), std::vector<int>{});
+
+        // Numbers open and close as a whole; used ones stay closed.
+        entry.set_numbers_open(true);
+        QCOMPARE(clickable(entry), (std::vector<int>{0, 1, 2, 3}));
+        place(entry, 2);
+        entry.choose_operation(0, Operation::plus);
+        entry.set_numbers_open(true);
+        QCOMPARE(clickable(entry), (std::vector<int>{0, 1, 3}));
+        entry.set_numbers_open(false);
+        QCOMPARE(clickable(entry), std::vector<int>{});
+    }
 };
 
 QTEST_APPLESS_MAIN(TestStepEntry)

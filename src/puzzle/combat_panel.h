@@ -1,0 +1,57 @@
+#pragma once
+
+#include "puzzle/combat_referee.h"
+
+#include <QPoint>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace quorvex {
+
+class BoardPicture;
+
+// Where a screen puts the players' boxes, and what differs in their texts.
+struct CombatPanelSpec {
+    QPoint q_box{70, 232};  // Q's box stands left
+    QPoint p_box{412, 232};  // P's box right
+    int invitations_top = 326;  // Q's invitation; P's under it
+    std::string p_score_caption = "Score ";
+    std::string q_score_caption = "Score ";
+    // A click on a box, a score or an invitation beeps.
+    bool boxes_beep = true;
+};
+
+// The players' side of a combat game on the board: both players' boxes with
+// their scores and frames, the invitations to press a key, and Skip Problem.
+// It draws what the referee says.
+class CombatPanel {
+public:
+    CombatPanel(QWidget* surface, const CombatPanelSpec& spec, std::function<void()> skip_clicked,
+                std::function<void()> box_clicked);
+
+    void draw(const CombatReferee& referee);
+
+private:
+    struct Side {
+        QLabel* box = nullptr;
+        QLabel* score = nullptr;
+        BoardPicture* frame = nullptr;
+        QLabel* invitation = nullptr;
+    };
+
+    Side make_side(QWidget* surface, Player player, QPoint corner, int invitation_top,
+                   const std::function<void()>& box_clicked);
+    void draw_side(const Side& side, const PlayerBox& box, const std::string& caption);
+
+    CombatPanelSpec spec_;
+    Side p_;
+    Side q_;
+    QPushButton* skip_ = nullptr;
+};
+
+}  // namespace quorvex
