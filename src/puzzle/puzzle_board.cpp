@@ -904,12 +904,13 @@ GameProgress PuzzleBoard::progress() const
 
 void PuzzleBoard::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    if (!combat() || typed.size() != 1) {
-        Screen::keyPressEvent(event);
+    // In combat P and Q belong to the players; every other key keeps its use.
+    const bool plain_key = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    if (combat() && plain_key && (event->key() == Qt::Key_P || event->key() == Qt::Key_Q)) {
+        apply(referee_.key(event->key() == Qt::Key_P ? 'P' : 'Q', services().clock.seconds()));
         return;
     }
-    apply(referee_.key(typed.front().toLatin1(), services().clock.seconds()));
+    Screen::keyPressEvent(event);
 }
 
 void PuzzleBoard::click_skip()

@@ -179,6 +179,7 @@ struct WalkFigures {
     long long records = 0;
     int unowned_tickers = 0;
     double slowest_event_ms = 0;
+    long long combat_turn_events = 0;  // events after which a combat player had the turn
     std::set<ScreenId> shown;
 };
 
@@ -215,8 +216,11 @@ public:
             if (event >= trace_from_)
                 std::printf("  event %lld: %s\n", event, action.c_str());
             ++figures.events;
-            for (Screen* screen : program_->visible_screens())
+            for (Screen* screen : program_->visible_screens()) {
                 figures.shown.insert(id_of(screen));
+                if (const auto* board = qobject_cast<const PuzzleBoard*>(screen); board && board->referee().turn())
+                    ++figures.combat_turn_events;
+            }
             if (std::string broken = check(); !broken.empty())
                 return Failure{event, broken + " (after: " + action + ")"};
             if (program_->program_end.ended > 0) {
@@ -305,6 +309,12 @@ private:
             state.time_trial_mode = chance(0.4);
             state.ten_problem_mode = !state.time_trial_mode;
             state.game_mode_code = state.time_trial_mode ? 2 : 1;
+            // The two-player game, where a screen has it.
+            if (id != ScreenId::five_number && !state.time_trial_mode && chance(0.5)) {
+                state.combat_mode = true;
+                state.ten_problem_mode = false;
+                state.game_mode_code = 3;
+            }
             welcome.close_by_program();
             break;
         }
@@ -511,7 +521,7 @@ private:
             return "hint delay " + std::to_string(s.hint_delay_seconds) + " is on no menu";
 
         static const QRegularExpression negative_caption(
-            QStringLiteral("\\b(Score|Bonus|Left|Problem|Points?|Played|Games?)\\s*-\\s*\\d"));
+            QStringLiteral("\\b(Score|Bonus|Left|Time|Problem|Points?|Played|Games?)\\s*-\\s*\\d"));
         // A combat player's score may go below zero.
         static const QRegularExpression combat_status_score(QStringLiteral("^[PQ]'s Score  -?\\d+$"));
         const auto combat_score = [](const QLabel* label) {
@@ -533,6 +543,13 @@ private:
             if (const auto* board = p.navigator.find_as<PuzzleBoard>(id)) {
                 if (board->problem_points() < 0 || board->game_total() < 0 || board->trial_seconds_used() < 0)
                     return "a negative counter on " + board->objectName().toStdString();
+                const CombatReferee& referee = board->referee();
+                if (referee.score(Player::p) > 5 || referee.score(Player::q) > 5)
+                    return "a combat score above 5 on " + board->objectName().toStdString();
+                if (referee.box(Player::p).has_turn && referee.box(Player::q).has_turn)
+                    return "both combat players have the turn on " + board->objectName().toStdString();
+                if (referee.buzz_count() > 2)
+                    return "a third combat turn on " + board->objectName().toStdString();
             }
         }
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -679,11 +696,12 @@ int main(int argc, char** argv)
         if (!figures.shown.count(id))
             missing += " " + screen_name(id);
     std::printf("ui exerciser: %lld events in %d walks (seeds %llu..%llu), 0 failures, %.1f s (%.0f events/s), "
-                "slowest event %.1f ms, %d program starts, %lld records written, %zu of %zu screens shown%s%s\n",
+                "slowest event %.1f ms, %d program starts, %lld records written, %lld events in a combat turn, "
+                "%zu of %zu screens shown%s%s\n",
                 figures.events, options.walks, static_cast<unsigned long long>(options.seed),
                 static_cast<unsigned long long>(options.seed + static_cast<std::uint64_t>(options.walks) - 1), seconds,
                 static_cast<double>(figures.events) / seconds, figures.slowest_event_ms, figures.restarts,
-                figures.records, figures.shown.size(), registered.size(), missing.empty() ? "" : "; never shown:",
+                figures.records, figures.combat_turn_events, figures.shown.size(), registered.size(), missing.empty() ? "" : "; never shown:",
                 missing.c_str());
     if (figures.unowned_tickers > 0)
         std::printf("  %d timers were made outside a screen's construction and not checked\n", figures.unowned_tickers);
