@@ -960,6 +960,8 @@ void PuzzleBoard::restart_entry()
 
 void PuzzleBoard::reveal_solution()
 {
+    // Lost or skipped, the problem is over: its solutions may be looked up.
+    emit problem_ended({state().game_number, deal_.numbers, deal_.target, deal_.unsolvable});
     hints_.front()->set_text_shown(true);
     set_unsolvable_shown(false);
     show_instruction("Please click on next problem button.", false);

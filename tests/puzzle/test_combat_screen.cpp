@@ -7,6 +7,7 @@
 #include "screen_probe.h"
 #include "test_app.h"
 
+#include <QAction>
 #include <QtTest>
 
 #include <filesystem>
@@ -381,6 +382,8 @@ private slots:
         QVERIFY(g.shows("HINT_LABEL"));
         QCOMPARE(g.text_of("instruction_label"), QStringLiteral("Please click on next problem button."));
         QCOMPARE(g.text_of("start_label"), QStringLiteral("Next Problem"));
+        // The players may look up every solution of the skipped problem.
+        QVERIFY(child<QAction>(g.s(), "help_solutions")->isEnabled());
         g.press('p');
         g.press('q');
         QVERIFY(!g.s().referee().turn());
