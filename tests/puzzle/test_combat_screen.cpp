@@ -466,6 +466,24 @@ private slots:
         QVERIFY(!std::filesystem::exists(app.score_file()));
     }
 
+    // The help states the rules the referee plays by.
+    void the_combat_help_states_the_rules()
+    {
+        TestApp app;
+        Game g(app, 0);
+        trigger(g.s(), QStringLiteral("help_combat_instructions"));
+        QCOMPARE(app.dialogs.shown.size(), std::size_t(1));
+        const QString rules = app.dialogs.shown.front().text;
+        const CombatLimits limits;
+        for (const QString& rule :
+             {QStringLiteral("\"P\" or \"Q\""), QStringLiteral("%1 seconds to click").arg(limits.first_pick),
+              QStringLiteral("%1 seconds from then").arg(limits.answer),
+              QStringLiteral("%1 seconds to press").arg(limits.steal), QStringLiteral("Skip Problem"),
+              QStringLiteral("UNSOLVABLE"), QStringLiteral("reach 5 points wins"),
+              QStringLiteral("not saved")})
+            QVERIFY2(rules.contains(rule), qPrintable(rule));
+    }
+
     void a_click_on_the_boxes_beeps_on_the_three_number_screen_data()
     {
         QTest::addColumn<int>("screen");
