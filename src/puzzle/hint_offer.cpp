@@ -55,6 +55,11 @@ void HintOffer::set_text(const QString& text)
     text_->adjustSize();
 }
 
+QWidget* HintOffer::button() const
+{
+    return button_.picture();
+}
+
 void HintOffer::set_pointer(Qt::CursorShape shape)
 {
     button_.picture()->setCursor(shape);

@@ -53,6 +53,7 @@ public:
     void set_text_shown(bool shown);
     void set_text(const QString& text);
     void set_pointer(Qt::CursorShape shape);
+    QWidget* button() const;
     // In combat the text stands higher on the board.
     void place_text(bool combat);
 

@@ -121,6 +121,11 @@ QPoint NumberSquares::place_of(int index) const
     return views_[static_cast<std::size_t>(index)].label->pos();
 }
 
+QWidget* NumberSquares::square(int index) const
+{
+    return views_[static_cast<std::size_t>(index)].label;
+}
+
 void NumberSquares::hide_pressed(int index)
 {
     views_[static_cast<std::size_t>(index)].yellow->hide();

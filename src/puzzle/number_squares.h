@@ -32,6 +32,8 @@ public:
     void draw(const StepEntry& entry, bool busy);
     void draw_number(const StepEntry& entry, int index, bool busy);
     QPoint place_of(int index) const;
+    // The square of a given number or step result.
+    QWidget* square(int index) const;
     void hide_pressed(int index);
 
     // Nothing of the problem shows.

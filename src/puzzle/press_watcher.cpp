@@ -10,6 +10,19 @@ PressWatcher* PressWatcher::watch(QWidget* element, Handlers handlers)
     return new PressWatcher(element, std::move(handlers));
 }
 
+bool PressWatcher::click(QWidget* element)
+{
+    // The mouse cannot reach a hidden element.
+    if (!element || !element->isVisibleTo(element->window()))
+        return false;
+    auto* watcher = element->findChild<PressWatcher*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!watcher || !watcher->handlers_.clicked)
+        return false;
+    watcher->pressed_ = false;
+    watcher->handlers_.clicked();
+    return true;
+}
+
 PressWatcher::PressWatcher(QWidget* element, Handlers handlers)
     : QObject(element)
     , element_(element)

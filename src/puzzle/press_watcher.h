@@ -22,6 +22,9 @@ public:
 
     // Watches `element`; the watcher is a child of it.
     static PressWatcher* watch(QWidget* element, Handlers handlers);
+    // Clicks `element` as the mouse would: nothing when it is hidden or
+    // nobody watches it. True when a click handler ran.
+    static bool click(QWidget* element);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include "puzzle/deal_animation.h"
 #include "puzzle/end_boxes.h"
 #include "puzzle/image_button.h"
+#include "puzzle/key_map.h"
 #include "puzzle/number_squares.h"
 #include "puzzle/slide.h"
 #include "puzzle/slide_trail.h"
@@ -129,6 +130,7 @@ void PuzzleBoard::build()
         game_over_->show();
         cue(Cue::cheer);
     });
+    build_keys();
 }
 
 void PuzzleBoard::build_start_and_erase()
@@ -208,6 +210,51 @@ void PuzzleBoard::build_hints()
     for (std::size_t k = 0; k < parameters_.hints.size(); ++k)
         hints_.push_back(std::make_unique<HintOffer>(surface_, parameters_.hints[k],
                                                      [this, k] { take_hint(static_cast<int>(k)); }));
+}
+
+// Each key clicks the element it names, so it plays as the mouse does.
+void PuzzleBoard::build_keys()
+{
+    keys_ = new KeyMap(this);
+    // In combat the keys that play are for the player with the turn.
+    keys_->set_moves_open([this] { return !combat() || referee_.turn().has_value(); });
+
+    const int count = parameters_.numbers.count;
+    for (int i = 0; i < count && i < 5; ++i)
+        keys_->bind(Qt::Key_A + i, {numbers_->square(i)}, QString(QChar('A' + i)));
+    // A step's result is picked by the step's number.
+    for (int r = 0; r < entry_.row_count() && r < 9; ++r) {
+        const int source = entry_.result_source(r);
+        if (source != no_source)
+            keys_->bind(Qt::Key_1 + r, {numbers_->square(source)}, QString::number(r + 1));
+    }
+
+    // Only the row that takes an operation shows its buttons.
+    const std::array<std::pair<int, QString>, 4> operation_keys{
+        {{Qt::Key_Plus, QStringLiteral("+")}, {Qt::Key_Minus, QStringLiteral("-")},
+         {Qt::Key_Asterisk, QStringLiteral("*")}, {Qt::Key_Slash, QStringLiteral("/")}}};
+    for (std::size_t k = 0; k < operation_keys.size(); ++k) {
+        std::vector<QWidget*> buttons;
+        for (const auto& row : rows_)
+            if (!row->spec().filled_by_program)
+                buttons.push_back(row->operation_button(static_cast<int>(k)));
+        keys_->bind(operation_keys[k].first, buttons, operation_keys[k].second);
+    }
+    keys_->alias(Qt::Key_X, Qt::Key_Asterisk, QStringLiteral("x"));
+
+    // Backspace takes back the step under way, or the wrong one.
+    std::vector<QWidget*> erasers{erase_button_->picture()};
+    for (const auto& row : rows_)
+        if (QWidget* button = row->error_button())
+            erasers.push_back(button);
+    keys_->bind(Qt::Key_Backspace, erasers, tr("Backspace"));
+
+    std::vector<QWidget*> offers;
+    for (const auto& hint : hints_)
+        offers.push_back(hint->button());
+    keys_->bind(Qt::Key_H, offers, QStringLiteral("H"));
+    keys_->bind(Qt::Key_U, {unsolvable_button_->picture()}, QStringLiteral("U"));
+    keys_->bind_start(start_->picture());
 }
 
 // ---------------------------------------------------------------- helpers

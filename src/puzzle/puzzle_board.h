@@ -31,6 +31,7 @@ class BonusScreen;
 class DealAnimation;
 class GameOverBox;
 class ImageButton;
+class KeyMap;
 class NumberSquares;
 class Slide;
 class SlideTrail;
@@ -208,6 +209,7 @@ private:
     void build_rows();
     void build_unsolvable();
     void build_hints();
+    void build_keys();
 
     // Ticks.
     void run(TickDuty duty);
@@ -295,6 +297,7 @@ private:
     std::unique_ptr<ImageButton> unsolvable_button_;
 
     std::unique_ptr<CombatPanel> combat_panel_;
+    KeyMap* keys_ = nullptr;
 
     std::unique_ptr<GameOverBox> game_over_box_;
     std::unique_ptr<BonusScreen> bonus_screen_;

@@ -196,6 +196,11 @@ void StepRowView::draw(const StepRow& row, bool busy, bool combat)
     error_shown_ = row.error_shown;
 }
 
+QWidget* StepRowView::error_button() const
+{
+    return error_button_ ? error_button_->picture() : nullptr;
+}
+
 void StepRowView::raise_numbers()
 {
     for (Slot& slot : slots_) {

@@ -86,6 +86,10 @@ public:
     BoardPicture* result_frame() const { return result_frame_; }
     BoardPicture* result_cover() const { return result_cover_; }
     BoardPicture* result_yellow() const { return result_yellow_; }
+    // The operation buttons (0 plus .. 3 divide) and the error's button;
+    // none in a row the program fills.
+    QLabel* operation_button(int operation) const { return buttons_[static_cast<std::size_t>(operation)]; }
+    QWidget* error_button() const;
     // Keeps the row's numbers in front of whatever else reaches into it.
     void raise_numbers();
 

@@ -7,6 +7,7 @@
 #include "app/services.h"
 #include "core/captions.h"
 #include "puzzle/board_picture.h"
+#include "puzzle/key_map.h"
 #include "puzzle/press_watcher.h"
 #include "puzzle/scoring.h"
 #include "puzzle/start_button.h"
@@ -142,6 +143,12 @@ void Multiple_Choice_form::build()
     }
     for (Operation operation : ChoiceBoard::operations)
         PressWatcher::watch(board_->sign(operation), {nullptr, nullptr, [this] { click_sign(); }});
+
+    // The keys click the choices, left to right, and the start button.
+    auto* keys = new KeyMap(this);
+    for (int k = 0; k < ChoiceBoard::square_count - ChoiceBoard::first_choice; ++k)
+        keys->bind(Qt::Key_1 + k, {board_->square(ChoiceBoard::first_choice + k)}, QString::number(k + 1));
+    keys->bind_start(start_->picture());
 }
 
 void Multiple_Choice_form::build_bottle(QWidget* surface)
