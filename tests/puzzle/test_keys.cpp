@@ -198,7 +198,8 @@ private slots:
         QCOMPARE(app.sound.played, std::vector<Cue>{Cue::drop2});
     }
 
-    // In combat only Enter works until a player has the turn.
+    // In combat only Enter works until a player has the turn; then the keys
+    // play for that player.
     void combat_keys_wait_for_a_turn()
     {
         TestApp app;
@@ -211,6 +212,22 @@ private slots:
         const QStringList before = seen_and_heard(app, s);
         play(app, s, "A+<u1");
         QCOMPARE(seen_and_heard(app, s), before);
+
+        // P takes the turn and answers by keys; a wrong start's button costs
+        // P the turn, and the keys wait again until Q takes the steal.
+        play(app, s, "pA.*B.");
+        QCOMPARE(s.referee().turn(), std::optional<Player>(Player::p));
+        QVERIFY(shown(s, "first_step_error_label"));
+        play(app, s, "<");
+        QVERIFY(!s.referee().turn());
+        QCOMPARE(s.referee().score(Player::p), -1);
+        app.sound.clear();
+        play(app, s, "A.");
+        QVERIFY(app.sound.played.empty());
+        QVERIFY(!s.entry_started());
+        play(app, s, "qA.+B.1.+C.");
+        QCOMPARE(s.referee().score(Player::q), 1);
+        QVERIFY(!s.problem_active());
     }
 
     // Each element names its key.
