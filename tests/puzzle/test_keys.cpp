@@ -1,3 +1,4 @@
+#include "puzzle/four_number_screen.h"
 #include "puzzle/three_number_screen.h"
 #include "screen_probe.h"
 #include "test_app.h"
@@ -13,7 +14,9 @@ using namespace quorvex::testing;
 
 namespace {
 
-constexpr int main_tick_ms = 70;
+// At least one main tick on every puzzle screen (70 ms on the three-number
+// screen, 100 ms on the four-number screen).
+constexpr int main_tick_ms = 100;
 
 // 3, 4, 12 and target 19: 3 + 4 = 7, 7 + 12 = 19; 3 x 4 is a wrong start.
 const BoardDeal three_four_twelve{{3, 4, 12}, 19, false, "HINT    A + B =  7"};
@@ -163,6 +166,23 @@ private slots:
         play(app, s, "!~");
         QVERIFY(s.problem_active());
         QCOMPARE(app.state.problem_number, 2);
+    }
+
+    // The four-number screen takes the same keys from the same board:
+    // (A + B) + C = 6, then 6 x D = 24, each result by its step's number.
+    void a_four_number_problem_by_keys_alone()
+    {
+        TestApp app;
+        app.state.game_number = 6;
+        app.state.player_name = "Ann";
+        auto& s = app.open<threeD4>(ScreenId::four_number);
+        s.hand_next_deal({{1, 2, 3, 4}, 24, false, "HINT    A + B =  3"});
+        play(app, s, "!~.");
+        QVERIFY(s.problem_active());
+        QCOMPARE(child(s, "puzzle_square(3)")->toolTip(), QStringLiteral("Key: D"));
+        play(app, s, "A.+B.1.+C.2.*D.");
+        QVERIFY(!s.problem_active());
+        QCOMPARE(text(s, "THIRD_STEP_ANSWER_LABEL"), QStringLiteral("24"));
     }
 
     // A key whose element does not show does nothing, as a click cannot reach it.
