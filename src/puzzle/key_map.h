@@ -18,7 +18,8 @@ namespace quorvex {
 class KeyMap final : public QObject {
     Q_OBJECT
 public:
-    // A key that plays: in combat only the player with the turn may use it.
+    // A move belongs to the player with the turn in combat; the start button
+    // is nobody's turn.
     enum class Kind { move, start };
 
     // Watches the keys that reach `screen` and its children.
@@ -35,13 +36,13 @@ public:
     // Whether the keys that are moves work now; always when not set.
     void set_moves_open(std::function<bool()> open) { moves_open_ = std::move(open); }
 
-    // Handles `key` as if pressed; true when it clicked an element.
-    bool press(int key);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // True when `key` clicked an element.
+    bool press(int key);
+
     struct Binding {
         std::vector<QWidget*> elements;
         Kind kind = Kind::move;
