@@ -7,6 +7,7 @@
 #include "app/screen.h"
 #include "app/services.h"
 #include "help/help_texts.h"
+#include "puzzle/practice.h"
 #include "puzzle/puzzle_board.h"
 #include "puzzle/solutions_window.h"
 
@@ -130,6 +131,12 @@ GameMenuBar::GameMenuBar(Screen& host, AppContext& context, MenuHost which)
     }
     build_exit();
     build_help_menu();
+    if (auto* board = qobject_cast<PuzzleBoard*>(&host_)) {
+        connect(board, &PuzzleBoard::problem_ended, this, [this](const EndedProblem& problem) {
+            note_ended_problem(context_, problem);
+            refresh_practice_entry();
+        });
+    }
 }
 
 void GameMenuBar::build_game_menu()
@@ -189,6 +196,24 @@ void GameMenuBar::build_game_menu()
         host_.close_by_program();
         open_warmup_entry(context_);
     });
+
+    game->addSeparator();
+    practice_entry_ = add_action(game, "practice_missed", "Practise Missed Problems");
+    connect(practice_entry_, &QAction::triggered, this, [this] {
+        host_.cue(Cue::musica);
+        start_practice(context_, host_);
+    });
+    // Problems missed on another screen count too.
+    connect(game, &QMenu::aboutToShow, this, &GameMenuBar::refresh_practice_entry);
+}
+
+void GameMenuBar::refresh_practice_entry()
+{
+    const GameState& state = context_.state;
+    const std::size_t count = state.missed_problems.problems().size();
+    practice_entry_->setText(count == 0 ? QStringLiteral("Practise Missed Problems")
+                                        : QStringLiteral("Practise Missed Problems (%1)").arg(count));
+    practice_entry_->setEnabled(count > 0 && !(config_.combat && state.combat_mode));
 }
 
 void GameMenuBar::build_options_menu()
@@ -324,6 +349,7 @@ void GameMenuBar::sync_with_state()
     }
     if (no_solution_help_)
         no_solution_help_->setEnabled(is_no_solution_level(state.game_number));
+    refresh_practice_entry();
 }
 
 void GameMenuBar::set_hint_delay(int index)

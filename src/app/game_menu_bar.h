@@ -76,7 +76,7 @@ MenuBarConfig menu_bar_config(MenuHost host);
 //   Game     three_number_level(i), four_number_level(i),
 //            five_number_level(i) for "Level i+1"; basic_warmup(i) for
 //            Addition, Subtraction, Multiplication, Division;
-//            intermediate_warmup, advanced_warmup
+//            intermediate_warmup, advanced_warmup, practice_missed
 //   Options  options_ten_problem, options_time_trial, options_combat
 //   Settings sound_on, sound_off, hint_delay(i) for i*5+5 seconds, i = 12
 //            "No Hint"
@@ -89,6 +89,8 @@ MenuBarConfig menu_bar_config(MenuHost host);
 //
 // On a puzzle screen "Solutions of the Last Problem" is enabled from the end
 // of the first problem on and shows the problem the board last announced.
+// "Practise Missed Problems" is enabled while the run has missed problems,
+// outside combat.
 class GameMenuBar final : public QObject {
     Q_OBJECT
 public:
@@ -111,6 +113,7 @@ private:
     void exit_chosen();
     void warmup_instructions(int game_number);
     void show_solutions();
+    void refresh_practice_entry();
 
     Screen& host_;
     AppContext& context_;
@@ -124,6 +127,7 @@ private:
     QAction* sound_off_ = nullptr;
     QAction* no_solution_help_ = nullptr;
     QAction* solutions_help_ = nullptr;
+    QAction* practice_entry_ = nullptr;
     std::optional<EndedProblem> last_problem_;
     // Disabled in combat.
     std::vector<QAction*> combat_locked_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzle/missed_problems.h"
+
 #include <string>
 #include <vector>
 
@@ -42,6 +44,9 @@ struct GameState {
 
     bool no_level_chosen_yet = true;
     bool score_summary_shown = false;
+
+    // The problems of this run to practise again.
+    MissedProblems missed_problems;
 };
 
 inline constexpr int no_hint_delay = 1000;

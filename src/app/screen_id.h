@@ -24,6 +24,7 @@ enum class ScreenId {
     goodbye,                   // Good_bye_form
     solutions,                 // SolutionsWindow
     progress,                  // ProgressWindow
+    practice,                  // PracticeWindow
 };
 
 }  // namespace quorvex

@@ -16,6 +16,7 @@
 #include "help/suggestions_form.h"
 #include "help/why_play_form.h"
 #include "puzzle/four_number_screen.h"
+#include "puzzle/practice_window.h"
 #include "puzzle/solutions_window.h"
 #include "puzzle/three_number_screen.h"
 #include "records/progress_window.h"
@@ -62,6 +63,7 @@ void register_all_screens(Navigator& navigator)
     navigator.register_screen(ScreenId::goodbye, make<Good_bye_form>());
     navigator.register_screen(ScreenId::solutions, make<SolutionsWindow>());
     navigator.register_screen(ScreenId::progress, make<ProgressWindow>());
+    navigator.register_screen(ScreenId::practice, make<PracticeWindow>());
 }
 
 }  // namespace quorvex

@@ -289,6 +289,15 @@ void PuzzleBoard::hand_next_deal(BoardDeal deal)
     next_deal_ = std::move(deal);
 }
 
+void PuzzleBoard::practise(PracticeTurn turn)
+{
+    hand_next_deal(std::move(turn.deal));
+    practice_ = std::move(turn);
+    for (const auto& hint : hints_)
+        hint->set_text_shown(false);
+    begin_problem();
+}
+
 void PuzzleBoard::show_instruction(const std::string& text, bool warning, int left)
 {
     set_instruction(instruction_label_, qs(text), warning);
@@ -370,6 +379,7 @@ void PuzzleBoard::load()
     s.score_summary_shown = false;
 
     // A fresh game.
+    practice_.reset();
     game_total_ = 0;
     trial_seconds_used_ = 0;
     s.problem_number = 0;
@@ -431,8 +441,15 @@ void PuzzleBoard::click_start()
     for (const auto& hint : hints_)
         hint->set_text_shown(false);
     cue(Cue::musica);
-    if (start_->caption() == QStringLiteral("Play Again")) {
-        load();  // a new combat game, whose first problem is dealt at once
+    if (practice_ && practice_->next) {
+        // The practice's own hand-over, which may deal here or on another screen.
+        const std::function<void()> next = std::move(practice_->next);
+        practice_.reset();
+        next();
+        return;
+    }
+    if (start_->caption() == QStringLiteral("Play Again") || practice_) {
+        load();  // a new game, whose first problem is dealt at once
         begin_problem();
         return;
     }
@@ -453,6 +470,7 @@ void PuzzleBoard::begin_problem()
         hint->reset();
     numbers_->clear();
     problem_active_ = false;
+    named_unsolvable_wrongly_ = false;
     set_unsolvable_shown(false);
     // In combat UNSOLVABLE waits for a player to have the turn.
     unsolvable_clickable_ = !combat();
@@ -461,7 +479,9 @@ void PuzzleBoard::begin_problem()
     correct_->hide();
     bonus_screen_->reset_bonus();
 
-    if (!s.time_trial_mode)
+    if (practice_)
+        set_status(status_->Problem_number_label, practice_->progress);
+    else if (!s.time_trial_mode)
         set_status(status_->Problem_number_label, combat() ? combat_problem_number_text(s.problem_number)
                                                    : problem_number_text(s.problem_number,
                                                                          parameters_.scoring.problems_per_game));
@@ -469,7 +489,7 @@ void PuzzleBoard::begin_problem()
     if (!combat())
         set_status(status_->time_bonus, opening_time_bonus_text());
 
-    const bool goes_on = game_goes_on(game_mode(s), progress(), parameters_.scoring);
+    const bool goes_on = practice_ || game_goes_on(game_mode(s), progress(), parameters_.scoring);
     if (combat()) {
         referee_.start_problem();
         hide_instruction();
@@ -535,7 +555,7 @@ void PuzzleBoard::run(TickDuty duty)
 void PuzzleBoard::show_time_left()
 {
     const GameState& s = state();
-    if (!problem_active_ || !s.time_trial_mode)
+    if (!problem_active_ || !s.time_trial_mode || practice_)
         return;
     const int left =
         time_left(s.time_trial_seconds, trial_seconds_used_, services().clock.seconds() - problem_start_time_);
@@ -833,6 +853,7 @@ void PuzzleBoard::click_unsolvable()
     }
     cue(Cue::m_error);
     record_error();
+    named_unsolvable_wrongly_ = true;
     show_instruction("Oops, there is an answer.  Click on the correct number.", true);
     if (combat())
         apply(referee_.wrong_unsolvable(services().clock.seconds()));
@@ -846,6 +867,7 @@ void PuzzleBoard::take_hint(int index)
     cue(Cue::musica);
     hint.set_text_shown(true);
     score_.hint_taken = true;
+    score_.hints_taken += 1;
     hint.set_offer_shown(false);
     hint_used_in_game_ = true;
     if (level() >= hint.spec().halves_from_level) {
@@ -860,6 +882,7 @@ void PuzzleBoard::record_error()
 {
     score_.points = halve_points(score_.points);
     score_.bonus_forfeited = true;
+    score_.errors += 1;
     set_status(status_->score_label, score_text(score_.points));
     if (!combat())
         set_status(status_->time_bonus, forfeited_time_bonus_text());
@@ -869,7 +892,14 @@ void PuzzleBoard::finish_problem(bool by_unsolvable)
 {
     GameState& s = state();
     problem_active_ = false;
-    emit problem_ended({s.game_number, deal_.numbers, deal_.target, deal_.unsolvable});
+    EndedProblem ended{s.game_number, deal_.numbers, deal_.target, deal_.unsolvable, deal_.hint_text};
+    ended.errors = score_.errors;
+    ended.hints_taken = score_.hints_taken;
+    ended.named_unsolvable_wrongly = named_unsolvable_wrongly_;
+    ended.score = score_.score();
+    ended.combat = combat();
+    ended.practice = practising();
+    emit problem_ended(ended);
     trial_seconds_used_ += static_cast<int>(whole_part(services().clock.seconds() - problem_start_time_));
 
     // The score is what the score text shows now.
@@ -878,6 +908,11 @@ void PuzzleBoard::finish_problem(bool by_unsolvable)
     if (combat()) {
         referee_.problem_won();
         draw_combat();
+    } else if (practice_) {
+        // Not a game: no total and no average.
+        set_status(status_->average_score_label, {});
+        set_status(status_->total_game_score_label, {});
+        status_->average_score_label->show();
     } else {
         if (mode == GameModeCode::ten_problem)
             set_status(status_->average_score_label, average_score_text(game_total_, s.problem_number));
@@ -897,11 +932,14 @@ void PuzzleBoard::finish_problem(bool by_unsolvable)
     }
     redraw();
 
-    if (game_is_over(mode, progress(), parameters_.scoring)) {
+    if (!practice_ && game_is_over(mode, progress(), parameters_.scoring)) {
         end_game();
         return;
     }
-    start_->show(by_unsolvable ? QStringLiteral("Next Problem") : qs(parameters_.next_problem_caption));
+    if (practice_ && !practice_->next)
+        start_->show(QStringLiteral("start"));  // the practice is over: a new game
+    else
+        start_->show(by_unsolvable ? QStringLiteral("Next Problem") : qs(parameters_.next_problem_caption));
     correct_->show();
     cue(praise_cues()[static_cast<std::size_t>(quorvex::draw(services().random, 6) - 1)]);
     hide_instruction();

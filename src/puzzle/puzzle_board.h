@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +128,15 @@ BoardDeal board_deal(const Deal& dealt, int& unsolvable_dealt)
     return {{dealt.numbers.begin(), dealt.numbers.end()}, dealt.target, dealt.unsolvable, dealt.hint_text};
 }
 
+// A problem dealt again for practice, outside any game: it adds to no game
+// and nothing is recorded. Once it has ended the start button runs `next`;
+// without one the practice ends there and the start button begins a new game.
+struct PracticeTurn {
+    BoardDeal deal;
+    std::string progress;  // the status bar's problem text
+    std::function<void()> next;
+};
+
 // What a screen's step check reads: the numbers still available (the new
 // result among them), the rows completed so far (the one to check last) and
 // the target.
@@ -164,6 +174,9 @@ public:
 
     // The next problem begun is this one rather than one from the screen's generator.
     void hand_next_deal(BoardDeal deal);
+    // Deals the turn's problem at once, for practice; a load ends the practice.
+    void practise(PracticeTurn turn);
+    bool practising() const { return practice_.has_value(); }
 
     // The state of the problem and the game, for the screens and their tests.
     int problem_points() const { return score_.points; }
@@ -183,7 +196,7 @@ public:
 signals:
     // A scored game has ended; the screen has the records side write it.
     void game_finished(const FinishedGame& game);
-    // A problem has ended, solved or rightly named unsolvable.
+    // A problem has ended, solved or rightly named unsolvable, with how it went.
     void problem_ended(const EndedProblem& problem);
 
 protected:
@@ -270,6 +283,8 @@ private:
     // Per problem.
     BoardDeal deal_;
     std::optional<BoardDeal> next_deal_;
+    std::optional<PracticeTurn> practice_;
+    bool named_unsolvable_wrongly_ = false;
     bool problem_active_ = false;
     double problem_start_time_ = 0;
     ProblemScore score_;

@@ -36,6 +36,8 @@ struct ProblemScore {
     bool bonus_forfeited = false;  // an error was made
     bool hint_taken = false;
     int last_bonus_shown = 0;
+    int errors = 0;
+    int hints_taken = 0;
 
     // What the score text shows: the last bonus counts without error or hint.
     int score() const { return bonus_forfeited || hint_taken ? points : points + last_bonus_shown; }
