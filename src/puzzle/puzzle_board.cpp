@@ -888,18 +888,23 @@ void PuzzleBoard::record_error()
         set_status(status_->time_bonus, forfeited_time_bonus_text());
 }
 
-void PuzzleBoard::finish_problem(bool by_unsolvable)
+EndedProblem PuzzleBoard::ended_problem() const
 {
-    GameState& s = state();
-    problem_active_ = false;
-    EndedProblem ended{s.game_number, deal_.numbers, deal_.target, deal_.unsolvable, deal_.hint_text};
+    EndedProblem ended{state().game_number, deal_.numbers, deal_.target, deal_.unsolvable, deal_.hint_text};
     ended.errors = score_.errors;
     ended.hints_taken = score_.hints_taken;
     ended.named_unsolvable_wrongly = named_unsolvable_wrongly_;
     ended.score = score_.score();
     ended.combat = combat();
     ended.practice = practising();
-    emit problem_ended(ended);
+    return ended;
+}
+
+void PuzzleBoard::finish_problem(bool by_unsolvable)
+{
+    GameState& s = state();
+    problem_active_ = false;
+    emit problem_ended(ended_problem());
     trial_seconds_used_ += static_cast<int>(whole_part(services().clock.seconds() - problem_start_time_));
 
     // The score is what the score text shows now.
@@ -1046,7 +1051,7 @@ void PuzzleBoard::restart_entry()
 void PuzzleBoard::reveal_solution()
 {
     // Lost or skipped, the problem is over: its solutions may be looked up.
-    emit problem_ended({state().game_number, deal_.numbers, deal_.target, deal_.unsolvable});
+    emit problem_ended(ended_problem());
     hints_.front()->set_text_shown(true);
     set_unsolvable_shown(false);
     show_instruction("Please click on next problem button.", false);

@@ -255,6 +255,8 @@ private:
 
     // Scoring.
     void record_error();
+    // The problem on the board as it ends, with how it went.
+    EndedProblem ended_problem() const;
     void finish_problem(bool by_unsolvable);
     void end_game();
     void show_bonus_screen();
