@@ -52,6 +52,7 @@ void CombatReferee::start_problem()
         box = PlayerBox{box.score};
     buzz_count_ = 0;
     steal_time_running_ = false;
+    revealed_ = false;
     key_preview_ = false;
     skip_offered_ = false;
     countdown_.reset();
@@ -260,10 +261,12 @@ CombatCalls CombatReferee::end_steal()
 void CombatReferee::reveal_solution(CombatCalls& calls)
 {
     key_preview_ = false;
-    // A steal time that runs on after Skip Problem keeps its countdown on view.
+    // A steal time that runs on after Skip Problem keeps its countdown on
+    // view, and its end reveals nothing more.
     if (!steal_time_running_)
         countdown_.reset();
-    calls.reveal = true;
+    calls.reveal = !revealed_;
+    revealed_ = true;
 }
 
 void CombatReferee::close_invitations(CombatCalls& calls)

@@ -102,6 +102,7 @@ private:
     double answer_start_time_ = 0;
     bool steal_time_running_ = false;
     double steal_start_time_ = 0;
+    bool revealed_ = false;  // the solution is on view
     bool key_preview_ = false;
     bool skip_offered_ = false;
     std::optional<std::string> countdown_;

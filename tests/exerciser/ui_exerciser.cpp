@@ -464,7 +464,10 @@ private:
                                        Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,
                                        Qt::Key_Down,   Qt::Key_A,     Qt::Key_1,     Qt::Key_5,      Qt::Key_Backspace,
                                        Qt::Key_Delete, Qt::Key_F1,    Qt::Key_Plus,  Qt::Key_Minus};
-        const Qt::Key pressed = keys[below(static_cast<int>(std::size(keys)))];
+        Qt::Key pressed = keys[below(static_cast<int>(std::size(keys)))];
+        // The players' keys come often in a combat game, so that turns get played.
+        if (qobject_cast<PuzzleBoard*>(screen) && program_->state.combat_mode && chance(0.5))
+            pressed = chance(0.5) ? Qt::Key_P : Qt::Key_Q;
         QWidget* target = screen->focusWidget() ? screen->focusWidget() : screen;
         const std::string what = "key " + QKeySequence(pressed).toString().toStdString() + " to " + describe(target);
         QTest::keyClick(target, pressed);

@@ -208,8 +208,9 @@ private slots:
         stealing.tick(110, false);
         QCOMPARE(countdown(stealing), QStringLiteral("Steal Time 14"));
         QVERIFY(!stealing.key('q', 110).numbers_open);
-        QVERIFY(stealing.tick(124.2, false).reveal);
+        QVERIFY(!stealing.tick(124.2, false).reveal);
         QVERIFY(!stealing.steal_time_running());
+        QCOMPARE(countdown(stealing), QStringLiteral("(hidden)"));
         QCOMPARE(stealing.score(Player::p), -1);
         QCOMPARE(stealing.score(Player::q), 0);
     }

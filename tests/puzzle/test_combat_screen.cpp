@@ -392,6 +392,44 @@ private slots:
         QCOMPARE(g.text_of("p_player_score_label"), g.p_score(0));
     }
 
+    void skip_problem_during_a_steal_data() { add_screens(); }
+    void skip_problem_during_a_steal()
+    {
+        QFETCH(int, screen);
+        TestApp app;
+        Game g(app, screen);
+        const double tick = g.screen().secondary_tick_ms / 1000.0;
+        g.deal();
+        long long pressed = app.time.now_ms();
+        g.press('p');
+        g.until(pressed, 8.5 + tick);
+        click(g.s(), "skip_problem_command");
+        QVERIFY(g.shows("HINT_LABEL") && !g.shows("q_combat_instructions_label"));
+        QCOMPARE(g.colour_of("q_player_label"), light_gray);
+        // The steal time runs on in view, and its end changes nothing.
+        g.until(pressed, 8.5 + tick + 2);
+        QCOMPARE(g.countdown(), QStringLiteral("Steal Time 13"));
+        app.sound.clear();
+        g.until(pressed, 8.5 + tick + 16);
+        QVERIFY(g.countdown().isEmpty());
+        QVERIFY(app.sound.played.empty());
+        QCOMPARE(g.text_of("instruction_label"), QStringLiteral("Please click on next problem button."));
+        QCOMPARE(g.text_of("start_label"), QStringLiteral("Next Problem"));
+        QCOMPARE(g.s().referee().score(Player::q), 0);
+
+        // A problem started while a skipped steal time runs is left alone by it.
+        g.deal();
+        pressed = app.time.now_ms();
+        g.press('q');
+        g.until(pressed, 8.5 + tick);
+        click(g.s(), "skip_problem_command");
+        g.deal();
+        g.until(pressed, 8.5 + tick + 20);
+        QVERIFY(!g.shows("HINT_LABEL") && g.shows("skip_problem_command"));
+        QVERIFY(g.shows("p_combat_instructions_label") && g.shows("q_combat_instructions_label"));
+        QCOMPARE(g.colour_of("p_player_label"), QColor(Qt::black));
+    }
+
     void p_at_4_points_names_unsolvable_and_wins_data() { add_screens(); }
     void p_at_4_points_names_unsolvable_and_wins()
     {
