@@ -22,6 +22,7 @@ erase 42 42 #00FFFF
 continue 42 42 #00FFFF
 hint 42 42 #00FFFF
 unsolvable 42 42 #00FFFF
+reveal 42 42 #00FFFF
 bottle 563 214 #00FFFF
 correct 220 110 #00FFFF
 happy_face 64 64 #00FFFF

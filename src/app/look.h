@@ -21,6 +21,8 @@ namespace quorvex {
 namespace colour {
 inline const QColor cyan(0, 255, 255);
 inline const QColor green(0, 255, 0);
+inline const QColor dark_green(0, 128, 0);
+inline const QColor held_green(0, 230, 0);  // a number the program's own step takes
 inline const QColor blue(0, 0, 255);
 inline const QColor yellow(255, 255, 0);
 inline const QColor magenta(255, 0, 255);

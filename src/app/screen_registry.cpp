@@ -2,7 +2,6 @@
 
 #include "app/basic_warmup_selection_form.h"
 #include "app/good_bye_form.h"
-#include "app/interim_screens.h"
 #include "app/name_form.h"
 #include "app/navigator.h"
 #include "app/screen.h"
@@ -15,6 +14,7 @@
 #include "help/scoring_form.h"
 #include "help/suggestions_form.h"
 #include "help/why_play_form.h"
+#include "puzzle/five_number_screen.h"
 #include "puzzle/four_number_screen.h"
 #include "puzzle/practice_window.h"
 #include "puzzle/solutions_window.h"
@@ -34,11 +34,6 @@ Navigator::Factory make()
     return [](AppContext& context) -> std::unique_ptr<Screen> { return std::make_unique<T>(context); };
 }
 
-Navigator::Factory interim_game(MenuHost host)
-{
-    return [host](AppContext& context) { return std::make_unique<interim_game_screen>(context, host); };
-}
-
 }  // namespace
 
 void register_all_screens(Navigator& navigator)
@@ -49,7 +44,7 @@ void register_all_screens(Navigator& navigator)
     navigator.register_screen(ScreenId::basic_warmup_selection, make<basic_warmup_selection_form>());
     navigator.register_screen(ScreenId::three_number, make<threeDM>());
     navigator.register_screen(ScreenId::four_number, make<threeD4>());
-    navigator.register_screen(ScreenId::five_number, interim_game(MenuHost::five_number));
+    navigator.register_screen(ScreenId::five_number, make<threeDS>());
     navigator.register_screen(ScreenId::warmup, make<Multiple_Choice_form>());
     navigator.register_screen(ScreenId::scores, make<show_scores_form>());
     navigator.register_screen(ScreenId::puzzle_tutorial, make<instructions_form>());

@@ -52,6 +52,11 @@ std::array<int, 4> combine_pair_level_one(int a, int b)
     return {a + b, std::max(a, b) - std::min(a, b), product, quotient};
 }
 
+std::array<int, 4> combine_by(Rules rules, int a, int b)
+{
+    return rules == Rules::level_one ? combine_pair_level_one(a, b) : combine_pair(a, b);
+}
+
 bool divides_evenly(int a, int b)
 {
     // Nothing divides by zero, and zero has no quotient in combine_pair

@@ -20,6 +20,10 @@ std::array<int, 4> combine_pair(int x, int y);
 // cases (by 0, 1 or 2, a number by itself, a number and its double).
 std::array<int, 4> combine_pair_level_one(int a, int b);
 
+// Which of the two a generator combines with.
+enum class Rules { general, level_one };
+std::array<int, 4> combine_by(Rules rules, int a, int b);
+
 // A divide step is allowed when the larger number is a multiple of the
 // smaller one (equal numbers divide).
 bool divides_evenly(int a, int b);

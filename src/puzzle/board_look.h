@@ -39,6 +39,7 @@ struct NumberLayout {
     std::vector<QPoint> letter_places{{156, 109}, {260, 109}, {372, 109}};
     QPoint equal_sign{437, 49};
     QPoint target{512, 37};
+    bool letters_with_numbers = false;  // each letter comes with its number in the deal
     NumberLook look;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/captions.h"
 #include "puzzle/arithmetic.h"
+#include "puzzle/hint_texts.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,11 +15,6 @@ bool reaches(int a, int b, int target)
     const std::array<int, 4> results = combine_pair(a, b);
     return std::find(results.begin(), results.end(), target) != results.end();
 }
-
-struct Position {
-    int value = 0;
-    std::string letter;
-};
 
 // The bounds of the first, bounded search; the second has none.
 struct Bounds {
@@ -33,16 +29,16 @@ std::string hint(const std::string& step, int value)
     return "HINT  " + step + " = " + with_blank(value);
 }
 
-std::optional<std::string> search(const std::array<Position, 4>& at, const std::string& first_step, int r1,
+std::optional<std::string> search(const std::array<Lettered, 4>& at, const std::string& first_step, int r1,
                                   int target, const Bounds& bounds)
 {
     if (bounds.on && r1 > bounds.first_result)
         return std::nullopt;
     for (const auto& [x, y] : {std::pair{2, 3}, std::pair{3, 2}}) {
-        const Position& px = at[static_cast<std::size_t>(x)];
-        const Position& py = at[static_cast<std::size_t>(y)];
-        const Position& larger = px.value >= py.value ? px : py;
-        const Position& smaller = px.value >= py.value ? py : px;
+        const Lettered& px = at[static_cast<std::size_t>(x)];
+        const Lettered& py = at[static_cast<std::size_t>(y)];
+        const Lettered& larger = px.value >= py.value ? px : py;
+        const Lettered& smaller = px.value >= py.value ? py : px;
 
         // The first step's result with a step of the other two.
         const std::array<int, 4> pair = combine_pair(px.value, py.value);
@@ -80,30 +76,10 @@ std::optional<std::string> search(const std::array<Position, 4>& at, const std::
 std::optional<std::string> find_completion(const std::array<int, 4>& numbers, int first, int second, int result,
                                            int target)
 {
-    std::array<Position, 4> at;
-    for (std::size_t k = 0; k < 4; ++k)
-        at[k] = {numbers[k], std::string(1, static_cast<char>('A' + k))};
-    // The step's numbers to the front, letters with them; the two left follow.
-    for (std::size_t k = 1; k < 4; ++k)
-        if (at[0].value != first)
-            std::swap(at[0], at[k]);
-    for (std::size_t k = 2; k < 4; ++k)
-        if (at[1].value != second)
-            std::swap(at[1], at[k]);
-
-    // How the step reads; when two readings hold (2 x 1 and 2 / 1) the last wins.
-    const int p = at[0].value;
-    const int q = at[1].value;
-    std::string operation;
-    if (result == p + q)
-        operation = " + ";
-    if (result == p - q)
-        operation = " - ";
-    if (result == p * q)
-        operation = " X ";
-    if (q != 0 && result * q == p)
-        operation = " / ";
-    const std::string first_step = "(" + at[0].letter + operation + at[1].letter + ")";
+    std::array<Lettered, 4> at = lettered(numbers);
+    // The step's numbers to the front; the two left follow.
+    bring_step_to_front(at, first, second);
+    const std::string first_step = bracketed_step(at[0], at[1], result);
 
     if (auto found = search(at, first_step, result, target, Bounds{true}))
         return found;

@@ -1,6 +1,5 @@
 #include "puzzle/four_number_generator.h"
 
-#include "core/captions.h"
 #include "puzzle/arithmetic.h"
 #include "puzzle/unsolvable_draw.h"
 
@@ -11,11 +10,6 @@ namespace {
 
 constexpr int largest_value = 50;
 
-std::array<int, 4> combine(Rules rules, int a, int b)
-{
-    return rules == Rules::level_one ? combine_pair_level_one(a, b) : combine_pair(a, b);
-}
-
 bool usable(int value, bool bounded)
 {
     return value != no_result && (!bounded || value <= largest_value);
@@ -24,11 +18,6 @@ bool usable(int value, bool bounded)
 bool in_table(int value)
 {
     return value >= 1 && value <= largest_value;
-}
-
-char letter(int position)
-{
-    return static_cast<char>('A' + position - 1);
 }
 
 }  // namespace
@@ -54,27 +43,27 @@ Reach enumerate(const std::array<int, 4>& numbers, Rules rules, bool bounded)
                 for (int d = 1; d <= 4; ++d) {
                     if (c == i || c == j || d == i || d == j || c == d)
                         continue;
-                    const std::array<int, 4> pair = combine(rules, value(i), value(j));
+                    const std::array<int, 4> pair = combine_by(rules, value(i), value(j));
 
                     // ((i with j) with c) with d: the last way met keeps its first step.
                     std::array<std::array<int, 4>, 4> second{};
                     for (int k = 0; k < 4; ++k) {
                         second[k].fill(no_result);
                         if (usable(pair[k], bounded))
-                            second[k] = combine(rules, pair[k], value(c));
+                            second[k] = combine_by(rules, pair[k], value(c));
                     }
                     for (int k = 0; k < 4; ++k)
                         for (int m = 0; m < 4; ++m)
                             if (usable(second[k][m], bounded))
-                                for (int final_value : combine(rules, second[k][m], value(d)))
+                                for (int final_value : combine_by(rules, second[k][m], value(d)))
                                     count(final_value, {i, j, value(i), value(j), pair[k]}, true);
 
                     // (i with j) with (c with d): only a value with no first step yet takes one.
-                    const std::array<int, 4> other = combine(rules, value(c), value(d));
+                    const std::array<int, 4> other = combine_by(rules, value(c), value(d));
                     for (int k = 0; k < 4; ++k)
                         for (int m = 0; m < 4; ++m)
                             if (usable(pair[k], bounded) && usable(other[m], bounded))
-                                for (int final_value : combine(rules, pair[k], other[m]))
+                                for (int final_value : combine_by(rules, pair[k], other[m]))
                                     count(final_value, {i, j, value(i), value(j), pair[k]}, false);
                 }
             }
@@ -85,23 +74,7 @@ Reach enumerate(const std::array<int, 4>& numbers, Rules rules, bool bounded)
 
 std::string first_step_hint(const FirstStep& step, bool combat_mode)
 {
-    const int p = step.p;
-    const int q = step.q;
-    const int r = step.result;
-    const std::string first(1, letter(step.i));
-    const std::string second(1, letter(step.j));
-    // When two readings hold (1 and 2 give 2 both ways) the last one wins.
-    std::string text;
-    if (r == p + q)
-        text = first + " + " + second;
-    if (r == q - p)
-        text = second + " - " + first;
-    if (r == q * p)
-        text = first + " x " + second;
-    if (p > 0 && r * p == q)
-        text = second + " / " + first;
-    const std::string prefix = combat_mode ? "First step of problem:  " : "HINT    ";
-    return prefix + text + " = " + with_blank(r);
+    return (combat_mode ? "First step of problem:  " : "HINT    ") + name_first_step(step);
 }
 
 Deal deal_problem(const DealContext& context, Random& random)

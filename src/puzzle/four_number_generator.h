@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/random.h"
+#include "puzzle/arithmetic.h"
+#include "puzzle/hint_texts.h"
 
 #include <array>
 #include <string>
@@ -26,22 +28,15 @@ struct Deal {
 // scripted sequence of uniforms reproduces a deal exactly.
 Deal deal_problem(const DealContext& context, Random& random);
 
+using quorvex::FirstStep;
+using quorvex::Rules;
+
 // Which values 1..50 four numbers reach, and for each the first step of one
 // way there (positions 1..4, the step's two values and its result).
-struct FirstStep {
-    int i = 0;
-    int j = 0;
-    int p = 0;
-    int q = 0;
-    int result = 0;
-};
-
 struct Reach {
     std::array<int, 51> ways{};  // entries 1..50: combinations ending there
     std::array<FirstStep, 51> first_step{};
 };
-
-enum class Rules { general, level_one };
 
 // One pass over both shapes of a solution, ((i with j) with c) with d and
 // (i with j) with (c with d). Bounded, intermediate results above 50 are

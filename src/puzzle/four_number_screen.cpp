@@ -14,8 +14,6 @@ namespace quorvex {
 
 namespace {
 
-const QColor dark_green(0, 128, 0);
-
 // The rows stand 84 px apart from here; each is 80 px high.
 constexpr int first_row_top = 148;
 constexpr int row_spacing = 84;
@@ -123,7 +121,7 @@ BoardParameters four_number_board()
     first.first_number_landed = "Now select plus, minus, times, or divides.";
     first.error_text = "Oops, wrong start.  Click to try again.";
     first.guides_after_error = false;
-    StepRowSpec second = row_at(1, "Second Step", dark_green);
+    StepRowSpec second = row_at(1, "Second Step", colour::dark_green);
     second.error_text = "Oops, second step is wrong.  Click to continue.";
     second.accepted_hides_instruction = true;
     StepRowSpec third = row_at(2, "Third Step", colour::magenta);

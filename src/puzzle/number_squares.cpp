@@ -105,11 +105,14 @@ void NumberSquares::draw_number(const StepEntry& entry, int index, bool busy)
     if (source.available) {
         set_colours(view.label, colour::blue, colour::green);
         view.frame->set_colour(colour::black);
+    } else if (source.held_for_program) {
+        set_colours(view.label, colour::blue, colour::held_green);
+        view.frame->set_colour(colour::black);
     } else {
         set_colours(view.label, used_colours_[static_cast<std::size_t>(source.used_in_row)], colour::cyan);
         view.frame->set_colour(colour::gray);
     }
-    const bool covered = source.present && !source.available;
+    const bool covered = source.present && !source.available && !source.held_for_program;
     if (covered && view.cover->isHidden())
         view.cover->raise();
     view.cover->setVisible(covered);
@@ -159,6 +162,11 @@ void NumberSquares::show_letters()
 {
     for (QLabel* letter : letters_)
         letter->show();
+}
+
+void NumberSquares::show_letter(int index)
+{
+    letters_[static_cast<std::size_t>(index)]->show();
 }
 
 }  // namespace quorvex

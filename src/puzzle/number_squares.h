@@ -41,6 +41,7 @@ public:
     void show_equal_sign();
     void show_target(int value);
     void show_letters();
+    void show_letter(int index);
 
 private:
     struct View {

@@ -119,6 +119,7 @@ void PuzzleBoard::build()
                                                       });
     }
     build_hints();
+    build_reveal();
     deal_animation_ = std::make_unique<DealAnimation>(surface_);
 
     auto* correct_image = make_picture_widget(surface_, "correct_image", "correct.svg", QRect(48, 169, 220, 110));
@@ -254,7 +255,30 @@ void PuzzleBoard::build_keys()
         offers.push_back(hint->button());
     keys_->bind(Qt::Key_H, offers, QStringLiteral("H"));
     keys_->bind(Qt::Key_U, {unsolvable_button_->picture()}, QStringLiteral("U"));
+    // S shows the next of the steps the program fills.
+    if (reveal_)
+        keys_->bind(Qt::Key_S, {reveal_->button()}, QStringLiteral("S"));
     keys_->bind_start(start_->picture());
+}
+
+void PuzzleBoard::build_reveal()
+{
+    if (parameters_.reveal.script.empty())
+        return;
+    StepReveal::Hooks hooks;
+    hooks.cue = [this](Cue sound) { cue(sound); };
+    hooks.source_place = [this](int source) { return numbers_->place_of(source); };
+    hooks.slot_place = [this](int row, int slot) {
+        return rows_[static_cast<std::size_t>(row)]->slot_label(slot)->pos() - QPoint(0, parameters_.trail_rise);
+    };
+    hooks.redraw = [this] { redraw(); };
+    hooks.paused = [this] {
+        hide_instruction();
+        for (const auto& hint : hints_)
+            hint->set_offer_shown(false);
+    };
+    hooks.finished = [this] { conclude_problem(false); };
+    reveal_ = std::make_unique<StepReveal>(surface_, parameters_.reveal, entry_, *surface_, std::move(hooks));
 }
 
 // ---------------------------------------------------------------- helpers
@@ -267,6 +291,15 @@ int PuzzleBoard::level() const
 bool PuzzleBoard::combat() const
 {
     return state().combat_mode && combat_panel_;
+}
+
+GameModeCode PuzzleBoard::mode() const
+{
+    // A screen without combat knows its mode by the time-trial flag alone,
+    // which is all its Options menu sets.
+    if (!parameters_.combat)
+        return state().time_trial_mode ? GameModeCode::time_trial : GameModeCode::ten_problem;
+    return game_mode(state());
 }
 
 bool PuzzleBoard::unsolvable_level() const
@@ -282,6 +315,11 @@ bool PuzzleBoard::dealing() const
 bool PuzzleBoard::busy() const
 {
     return dealing() || entry_.moving().has_value();
+}
+
+bool PuzzleBoard::hourglass() const
+{
+    return busy() || (reveal_ && reveal_->holds_hourglass());
 }
 
 void PuzzleBoard::hand_next_deal(BoardDeal deal)
@@ -334,7 +372,7 @@ void PuzzleBoard::set_erase_shown(bool shown)
 // Draws what step entry says, and every pointer.
 void PuzzleBoard::redraw()
 {
-    const bool hourglass = busy();
+    const bool hourglass = this->hourglass();
     if (hourglass)
         surface_->setCursor(Qt::WaitCursor);
     else
@@ -405,6 +443,8 @@ void PuzzleBoard::load()
     unsolvable_clickable_ = true;
     for (const auto& hint : hints_)
         hint->reset();
+    if (reveal_)
+        reveal_->reset();
     set_erase_shown(false);
     hide_instruction();
     deal_animation_->hide();
@@ -468,6 +508,8 @@ void PuzzleBoard::begin_problem()
     // A clean board.
     for (const auto& hint : hints_)
         hint->reset();
+    if (reveal_)
+        reveal_->reset();
     numbers_->clear();
     problem_active_ = false;
     named_unsolvable_wrongly_ = false;
@@ -489,7 +531,7 @@ void PuzzleBoard::begin_problem()
     if (!combat())
         set_status(status_->time_bonus, opening_time_bonus_text());
 
-    const bool goes_on = practice_ || game_goes_on(game_mode(s), progress(), parameters_.scoring);
+    const bool goes_on = practice_ || game_goes_on(mode(), progress(), parameters_.scoring);
     if (combat()) {
         referee_.start_problem();
         hide_instruction();
@@ -547,6 +589,8 @@ void PuzzleBoard::run(TickDuty duty)
             apply(referee_.tick(services().clock.seconds(), entry_.error_showing()));
         break;
     case TickDuty::reveal:
+        if (reveal_)
+            reveal_->tick();
         run_screen_duty(duty);
         break;
     }
@@ -572,7 +616,14 @@ void PuzzleBoard::offer_hints()
 
 void PuzzleBoard::update_score_texts()
 {
-    if (!problem_active_ || score_.bonus_forfeited)
+    if (!problem_active_)
+        return;
+    if (parameters_.scoring.rewrites_texts_every_tick) {
+        set_status(status_->time_bonus, hint_time_bonus_text());
+        set_status(status_->score_label, score_text(score_.points));
+        score_.last_bonus_shown = 0;
+    }
+    if (score_.bonus_forfeited)
         return;
     if (parameters_.scoring.zero_bonus_first && !combat())
         set_status(status_->time_bonus, forfeited_time_bonus_text());
@@ -607,6 +658,8 @@ void PuzzleBoard::deal_tick()
     if (item <= count) {
         entry_.place_number(item - 1);
         numbers_->draw_number(entry_, item - 1, busy());
+        if (parameters_.numbers.letters_with_numbers)
+            numbers_->show_letter(item - 1);
         if (item == count)
             numbers_->show_equal_sign();
     } else {
@@ -706,7 +759,7 @@ void PuzzleBoard::pick_number(int source)
     }
     case PickVerdict::no_operation_yet:
         cue(Cue::m_error);
-        show_instruction(texts.no_operation_yet, false);
+        show_instruction(texts.no_operation_yet, texts.no_operation_yet_warns);
         break;
     case PickVerdict::uneven_division:
         cue(Cue::shhh);
@@ -764,7 +817,16 @@ void PuzzleBoard::land()
     switch (check.verdict) {
     case StepVerdict::solved:
         cue(Cue::tada);
-        finish_problem(false);
+        if (reveal_ && !check.program_steps.empty()) {
+            // Scored now; the problem ends once the program's rows are shown.
+            book_problem();
+            hide_instruction();
+            if (check.program_title_now)
+                entry_.show_program_title(row + 1);
+            reveal_->begin();
+        } else {
+            finish_problem(false);
+        }
         break;
     case StepVerdict::accepted:
         cue(Cue::tada);
@@ -826,8 +888,11 @@ void PuzzleBoard::continue_after_error(int row)
 
 void PuzzleBoard::click_slot_cover(int row, int slot)
 {
+    const StepRowSpec& spec = rows_[static_cast<std::size_t>(row)]->spec();
+    if (spec.covers_silent)
+        return;
     cue(Cue::m_error);
-    if (rows_[static_cast<std::size_t>(row)]->spec().covers_warn[static_cast<std::size_t>(slot)])
+    if (spec.covers_warn[static_cast<std::size_t>(slot)])
         show_instruction(entry_.operation_buttons_showing() ? parameters_.texts.not_now_operations
                                                             : parameters_.texts.not_now,
                          true);
@@ -902,6 +967,12 @@ EndedProblem PuzzleBoard::ended_problem() const
 
 void PuzzleBoard::finish_problem(bool by_unsolvable)
 {
+    book_problem();
+    conclude_problem(by_unsolvable);
+}
+
+void PuzzleBoard::book_problem()
+{
     GameState& s = state();
     problem_active_ = false;
     emit problem_ended(ended_problem());
@@ -909,7 +980,7 @@ void PuzzleBoard::finish_problem(bool by_unsolvable)
 
     // The score is what the score text shows now.
     game_total_ += score_.score();
-    const GameModeCode mode = game_mode(s);
+    const GameModeCode mode = this->mode();
     if (combat()) {
         referee_.problem_won();
         draw_combat();
@@ -936,7 +1007,11 @@ void PuzzleBoard::finish_problem(bool by_unsolvable)
         hint->set_text_shown(false);
     }
     redraw();
+}
 
+void PuzzleBoard::conclude_problem(bool by_unsolvable)
+{
+    const GameModeCode mode = this->mode();
     if (!practice_ && game_is_over(mode, progress(), parameters_.scoring)) {
         end_game();
         return;

@@ -10,6 +10,7 @@
 #include "puzzle/hint_offer.h"
 #include "puzzle/scoring.h"
 #include "puzzle/step_entry.h"
+#include "puzzle/step_reveal.h"
 #include "puzzle/step_row_view.h"
 #include "records/game_recorder.h"
 
@@ -50,7 +51,7 @@ enum class TickDuty {
     slide,          // a picked number slides and lands
     time_left,      // the Time Left countdown of a time trial
     overlays,       // the game-over box, the correct picture, the bonus screen
-    reveal,         // the screen's own
+    reveal,         // the program's rows are shown, then the screen's own
 };
 
 // The warnings and guidance of step entry, after what the player did.
@@ -62,6 +63,7 @@ struct EntryTexts {
     std::string not_now_operations = "Please click on one of the black operation squares below.";
     std::string result_not_now = "Please click on one of the black operation squares below.";
     std::string no_operation_yet = "Please click on one of the black operation squares below.";
+    bool no_operation_yet_warns = false;
     std::string uneven_division = "Oops, the numbers must divide evenly.  Select again.";
     std::string first_number = "Now click below on the correct operation.";
     std::string result_first = "Now click on the correct operation.";
@@ -109,6 +111,9 @@ struct BoardParameters {
 
     // The players' boxes of a combat game; a screen without one has no combat.
     std::optional<CombatPanelSpec> combat;
+
+    // How the rows the program fills are shown; none without a script.
+    RevealSpec reveal;
 };
 
 // The board of a dealt problem.
@@ -150,14 +155,19 @@ struct StepCheckInput {
 // the steps the program fills in after it.
 struct StepCheck {
     StepCheck(StepVerdict verdict = StepVerdict::wrong, std::string next_hint = {},
-              std::vector<EnteredStep> program_steps = {})
-        : verdict(verdict), next_hint(std::move(next_hint)), program_steps(std::move(program_steps))
+              std::vector<EnteredStep> program_steps = {}, bool program_title_now = false)
+        : verdict(verdict)
+        , next_hint(std::move(next_hint))
+        , program_steps(std::move(program_steps))
+        , program_title_now(program_title_now)
     {
     }
 
     StepVerdict verdict;
     std::string next_hint;
     std::vector<EnteredStep> program_steps;
+    // The first program row's title shows at once rather than when revealed.
+    bool program_title_now = false;
 };
 
 // The puzzle board shared by the puzzle screens: the deal, step entry and its
@@ -210,6 +220,7 @@ protected:
     const BoardParameters& parameters() const { return parameters_; }
     int level() const;
     bool combat() const;
+    GameModeCode mode() const;
     bool unsolvable_level() const;
 
     void closeEvent(QCloseEvent* event) override;
@@ -223,6 +234,7 @@ private:
     void build_unsolvable();
     void build_hints();
     void build_keys();
+    void build_reveal();
 
     // Ticks.
     void run(TickDuty duty);
@@ -258,11 +270,17 @@ private:
     // The problem on the board as it ends, with how it went.
     EndedProblem ended_problem() const;
     void finish_problem(bool by_unsolvable);
+    // The problem's score and time are booked; what was the problem's goes.
+    void book_problem();
+    // The next problem is offered, or the game ends.
+    void conclude_problem(bool by_unsolvable);
     void end_game();
     void show_bonus_screen();
 
     // Drawing.
     bool busy() const;
+    // The screen's pointer is the hourglass.
+    bool hourglass() const;
     void redraw();
     void set_unsolvable_shown(bool shown);
     void show_unsolvable_on_its_levels();
@@ -303,6 +321,7 @@ private:
     std::unique_ptr<NumberSquares> numbers_;
     std::vector<std::unique_ptr<StepRowView>> rows_;
     std::vector<std::unique_ptr<HintOffer>> hints_;
+    std::unique_ptr<StepReveal> reveal_;
     std::unique_ptr<DealAnimation> deal_animation_;
     BoardPicture* operation_yellow_ = nullptr;
     QLabel* instruction_label_ = nullptr;

@@ -21,6 +21,9 @@ struct ScoringParameters {
     // Every tick writes a zero bonus before the running one, so once the
     // window has passed the text reads 0 instead of the last bonus shown.
     bool zero_bonus_first = false;
+    // Every tick of an unsolved problem first writes a zero bonus and the
+    // points, even after an error; the running bonus follows while it may.
+    bool rewrites_texts_every_tick = false;
     int problems_per_game = 10;
     int combat_winning_score = 5;
 

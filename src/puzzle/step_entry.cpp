@@ -218,25 +218,64 @@ void StepEntry::judge(StepVerdict verdict, const std::vector<EnteredStep>& progr
     case StepVerdict::solved:
         break;
     }
-    // The program's steps fill the rows after the judged one.
     for (std::size_t k = 0; k < program_steps.size() && judged + 1 + static_cast<int>(k) < row_count(); ++k) {
         const EnteredStep& step = program_steps[k];
         const int r = judged + 1 + static_cast<int>(k);
-        StepRow& row = row_at(r);
-        row.sources = step.sources;
-        row.operands = {step.first, step.second};
-        row.operation = step.operation;
-        row.result = step.result;
+        row_at(r).program_step = step;
+        // Its result is on the board once shown, for a later program step.
+        const int own = result_source(r);
+        if (own != no_source)
+            source_at(own) = NumberSource{step.result, false, true, -1, false};
         for (int used : step.sources) {
             if (used == no_source)
                 continue;
-            source_at(used).available = false;
-            source_at(used).used_in_row = r;
+            NumberSource& held = source_at(used);
+            held.available = false;
+            held.clickable = false;
+            held.used_in_row = r;
+            held.held_for_program = true;
         }
-        const int own = result_source(r);
-        if (own != no_source)
-            source_at(own) = NumberSource{step.result, true, true, -1, false};
     }
+}
+
+void StepEntry::show_program_title(int row)
+{
+    row_at(row).titled = true;
+}
+
+void StepEntry::show_program_panel(int row)
+{
+    row_at(row).panel_shown = true;
+}
+
+void StepEntry::show_program_operand(int row_index, int slot)
+{
+    StepRow& row = row_at(row_index);
+    if (!row.program_step)
+        return;
+    const auto k = static_cast<std::size_t>(slot);
+    const int source = row.program_step->sources[k];
+    row.sources[k] = source;
+    row.operands[k] = k == 0 ? row.program_step->first : row.program_step->second;
+    row.slot_shown[k] = true;
+    if (source != no_source)
+        source_at(source).held_for_program = false;
+}
+
+void StepEntry::show_program_operation(int row)
+{
+    if (row_at(row).program_step)
+        row_at(row).operation = row_at(row).program_step->operation;
+}
+
+void StepEntry::show_program_result(int row)
+{
+    if (!row_at(row).program_step)
+        return;
+    row_at(row).result = row_at(row).program_step->result;
+    const int own = result_source(row);
+    if (own != no_source)
+        source_at(own).present = true;
 }
 
 std::optional<int> StepEntry::erase()

@@ -20,6 +20,16 @@ struct NumberSource {
     bool available = true;     // green: not yet used in a step
     int used_in_row = -1;      // the row it went into, while not available
     bool clickable = false;    // the hand pointer; otherwise no-drop
+    bool held_for_program = false;  // taken by a step the program has yet to show
+};
+
+// A completed step, as the step checks read it.
+struct EnteredStep {
+    std::array<int, 2> sources{no_source, no_source};
+    Operation operation = Operation::plus;
+    int first = 0;
+    int second = 0;
+    int result = 0;
 };
 
 // One step row: two operand slots, an operation and a result.
@@ -34,15 +44,7 @@ struct StepRow {
     bool panel_shown = false;
     bool buttons_shown = false;  // the row's operation buttons
     bool error_shown = false;
-};
-
-// A completed step, as the step checks read it.
-struct EnteredStep {
-    std::array<int, 2> sources{no_source, no_source};
-    Operation operation = Operation::plus;
-    int first = 0;
-    int second = 0;
-    int result = 0;
+    std::optional<EnteredStep> program_step;  // what the program shows here, part by part
 };
 
 // A number still available, with where it lies.
@@ -128,9 +130,16 @@ public:
     // The sliding number comes to rest. After the first slot the row's
     // operation buttons come up; after the second the step is complete.
     std::optional<StepResult> land();
-    // The verdict on the step just completed; the steps the program fills in
-    // go into the rows that follow it.
+    // The verdict on the step just completed. The steps the program fills in
+    // wait in the rows that follow it, their numbers held for them.
     void judge(StepVerdict verdict, const std::vector<EnteredStep>& program_steps = {});
+    // Shows a part of a row the program fills: its title, its panel, an
+    // operand (whose number is then used), the operation, the result.
+    void show_program_title(int row);
+    void show_program_panel(int row);
+    void show_program_operand(int row, int slot);
+    void show_program_operation(int row);
+    void show_program_result(int row);
     // The erase button: clears the row being entered and gives its numbers
     // back. The row cleared, or nothing when erase is not offered.
     std::optional<int> erase();

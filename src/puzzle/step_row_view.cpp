@@ -35,7 +35,7 @@ StepRowSpec step_row_names(int row)
         {"second", "second_step_label", "second_step_black_label", "SECOND_STEP_ANSWER_LABEL",
          "SECOND_STEP_ERROR_LABEL"},
         {"third", "step_three_label", "STEP_THREE_BLACK", "THIRD_STEP_ANSWER_LABEL", "third_step_error_label"},
-        {"fourth", "step_four_label", "step_four_black_label", "fourth_step_answer_label", "fourth_step_error_label"},
+        {"fourth", "step_four_label", "STEP_FOUR_BLACK", "FOURTH_STEP_ANSWER_LABEL", "fourth_step_error_label"},
     }};
     const Names& n = names[static_cast<std::size_t>(std::clamp(row, 0, 3))];
     StepRowSpec row_spec;
@@ -44,6 +44,7 @@ StepRowSpec step_row_names(int row)
     row_spec.title_black_name = n.title_black;
     row_spec.result_name = n.result;
     row_spec.error_label_name = n.error_label;
+    row_spec.result_frame_name = row_spec.prefix + "_answer_background";
     if (row == 0)
         row_spec.button_names = {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL",
                                  "division_operation_label"};
@@ -107,7 +108,7 @@ StepRowView::StepRowView(QWidget* surface, const StepRowSpec& spec, const Number
                                spec_.equal_sign);
     set_colours(equal_sign_, colour::black, std::nullopt);
 
-    result_frame_ = frame(spec_.prefix + "_answer_background", spec_.result);
+    result_frame_ = frame(spec_.result_frame_name, spec_.result);
     result_ = make_placed_label(surface, spec_.result_name, QString(), number_font, QRect(spec_.result, size),
                                 Qt::AlignCenter);
     result_cover_ = hatch(spec_.prefix + "_answer_cover", spec_.result);

@@ -27,6 +27,7 @@ struct StepRowSpec {
     std::string title_name;        // "step_one_label"
     std::string title_black_name;  // "step_one_black_label"
     std::string result_name;       // "first_step_answer_label"
+    std::string result_frame_name;  // "first_step_answer_background"
     std::array<std::string, 4> button_names;  // plus, minus, times, divide
     std::string error_label_name;  // "first_step_error_label"
     std::string title;             // "First Step"
@@ -39,6 +40,7 @@ struct StepRowSpec {
     bool accepted_hides_instruction = false;  // the guidance goes when the row is accepted
     bool guides_after_error = true;           // the error's button brings the start-again guidance
     std::array<bool, 2> covers_warn{true, true};  // a filled slot's cover warns, not just sounds
+    bool covers_silent = false;                   // a click on a filled slot does nothing at all
 
     int panel_top = 0;
     int panel_height = 104;

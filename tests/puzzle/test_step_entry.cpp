@@ -285,15 +285,45 @@ private slots:
         const EnteredStep third{{2, 6}, Operation::times, 5, 5, 25};
         const EnteredStep fourth{{7, 5}, Operation::plus, 25, 15, 40};
         entry.judge(StepVerdict::solved, {third, fourth});
+        // The program's rows wait to be shown; their numbers are held for them.
+        QVERIFY(!entry.row(2).result && !entry.row(2).operation && !entry.row(3).titled);
+        QCOMPARE(available(entry), std::vector<int>{});
+        for (int held : {2, 6, 5})
+            QVERIFY(entry.source(held).held_for_program);
+        QVERIFY(!entry.source(7).present);
+        QCOMPARE(entry.completed_rows().size(), std::size_t(2));
+
+        // Shown part by part: a number shown in its slot is used, no longer held.
+        entry.show_program_operand(2, 0);
+        QCOMPARE(entry.row(2).operands[0], 5);
+        QVERIFY(entry.row(2).slot_shown[0] && !entry.row(2).slot_shown[1]);
+        QVERIFY(!entry.source(2).held_for_program);
+        QCOMPARE(entry.source(2).used_in_row, 2);
+        QVERIFY(entry.source(6).held_for_program);
+        entry.show_program_operation(2);
+        entry.show_program_operand(2, 1);
+        entry.show_program_result(2);
         QCOMPARE(entry.row(2).result, std::optional<int>(25));
+        // The third result is on the board now, held for the fourth row.
+        QVERIFY(entry.source(7).present && entry.source(7).held_for_program);
+        QCOMPARE(entry.source(7).used_in_row, 3);
+        QCOMPARE(entry.completed_rows().size(), std::size_t(3));
+
+        entry.show_program_title(3);
+        entry.show_program_operand(3, 0);
+        entry.show_program_operand(3, 1);
+        entry.show_program_operation(3);
+        entry.show_program_result(3);
+        QVERIFY(entry.row(3).titled);
         QCOMPARE(entry.row(3).operands, (std::array<int, 2>{25, 15}));
         QCOMPARE(entry.row(3).operation, std::optional<Operation>(Operation::plus));
-        QCOMPARE(entry.source(2).used_in_row, 2);
-        QCOMPARE(entry.source(7).used_in_row, 3);
-        QCOMPARE(available(entry), std::vector<int>{});
-        // The program's rows wait to be shown.
-        QVERIFY(!entry.row(2).slot_shown[0] && !entry.row(3).titled);
+        QCOMPARE(entry.row(3).result, std::optional<int>(40));
         QCOMPARE(entry.completed_rows().size(), std::size_t(4));
+
+        // A new deal forgets them.
+        entry.deal({1, 2, 3, 4, 5});
+        QVERIFY(!entry.row(2).program_step && !entry.row(3).result);
+        QVERIFY(!entry.source(5).held_for_program);
     }
 
     void restart_returns_to_the_board_as_dealt()

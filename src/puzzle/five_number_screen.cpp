@@ -1,0 +1,197 @@
+#include "puzzle/five_number_screen.h"
+
+#include "app/game_state.h"
+#include "app/look.h"
+#include "app/services.h"
+#include "puzzle/five_number_checks.h"
+#include "puzzle/five_number_generator.h"
+#include "records/game_recorder.h"
+
+#include <array>
+
+namespace quorvex {
+
+namespace {
+
+// Each row is 72 px high and stands 24 px above its operation picture.
+constexpr std::array<int, 4> operation_tops{121, 197, 274, 350};
+
+int row_top(int row)
+{
+    return operation_tops[static_cast<std::size_t>(row)] - 24;
+}
+
+StepRowSpec row_at(int row, const char* title, const QColor& colour)
+{
+    const int top = row_top(row);
+    StepRowSpec spec = step_row_names(row);
+    spec.title = title;
+    spec.title_colour = colour;
+    spec.used_colour = colour;
+    spec.panel_top = top;
+    spec.panel_height = 72;
+    spec.title_place = {12, top + 22};
+    spec.slot_top = top + 20;
+    spec.slot_lefts = {198, 358};
+    spec.operation_picture = {280, top + 24};
+    spec.equal_sign = {450, top + 20};
+    spec.result = {518, top + 20};
+    spec.buttons = {QPoint(258, top + 24), QPoint(310, top + 24), QPoint(362, top + 24), QPoint(414, top + 24)};
+    // A wrong step's text shows in the empty row below it; the program's
+    // rows are never wrong.
+    if (row + 1 < static_cast<int>(operation_tops.size())) {
+        const int error_top = row_top(row + 1) + 14;
+        spec.error_text_place = {94, error_top + 12};
+        spec.error_button = {0, error_top};
+        spec.error_button_gap = 10;
+    }
+    spec.covers_silent = true;
+    return spec;
+}
+
+HintOfferSpec hint_spec(int row)
+{
+    // Both hints are offered where the second row goes, which is empty then
+    // but for its title.
+    const int top = row_top(1);
+    HintOfferSpec hint;
+    hint.offer_label_place = {150, top + 26};
+    hint.image_place = {240, top + 16};
+    hint.text_place = {150, top + 20};
+    hint.halves_from_level = 1;  // a hint halves the points on every level
+    if (row == 1) {
+        hint.row = 1;
+        hint.offer_label_name = "show_second_hint_label";
+        hint.image_name = "show_second_hint_image";
+        hint.dark_name = "show_second_hint_dark";
+        hint.text_name = "second_hint_label";
+        hint.text_goes_when_row_begun = true;
+    }
+    return hint;
+}
+
+RevealSpec reveal_spec()
+{
+    using enum RevealAction;
+    RevealSpec reveal;
+    reveal.captions = {"SEE THIRD STEP ", "SEE FOURTH STEP "};
+    // Where the fourth row goes, which is empty while the button waits.
+    reveal.label_place = {150, row_top(3) + 26};
+    reveal.image_place = {330, row_top(3) + 16};
+    reveal.script = {
+        {0, 2, {panel}},
+        {1, 2, {title, Cue::drop2, first_operand}, 6},
+        {8, 2, {Cue::drop2, wipe, operation}},
+        {10, 2, {Cue::drop2, second_operand}, 14},
+        {16, 2, {result, Cue::tada, wipe, Cue::drop2, pause}},
+        {18, 3, {Cue::drop2, first_operand}, 22},
+        {24, 3, {Cue::drop2, wipe, operation, title, panel}},
+        {26, 3, {Cue::drop2, second_operand}, 30},
+        {32, 3, {Cue::drop2, result, wipe, Cue::tada, finish}},
+    };
+    return reveal;
+}
+
+}  // namespace
+
+BoardParameters five_number_board()
+{
+    BoardParameters board;
+    board.game_title = "Five-Number Puzzle Game";
+    board.menu_host = MenuHost::five_number;
+    board.level_offset = 8;
+
+    NumberLayout& numbers = board.numbers;
+    numbers.count = 5;
+    numbers.letters = {"A", "B", "C", "D", "E"};
+    numbers.squares = {{120, 28}, {188, 28}, {256, 28}, {324, 28}, {392, 28}};
+    numbers.letter_places = {{132, 77}, {200, 77}, {268, 77}, {336, 77}, {404, 77}};
+    numbers.equal_sign = {458, 28};
+    numbers.target = {518, 28};
+    numbers.letters_with_numbers = true;
+    NumberLook& look = numbers.look;
+    look.square_size = {46, 46};
+    look.frame_offset = {-3, -11};
+    look.target_frame_offset = {-5, -11};
+    look.slot_frame_offset = {-4, -11};
+    look.cover_growth = {2, 1};
+    look.number_points = 30;
+    look.large_number_points = 20;
+    look.digit_margin = 0;
+
+    board.first_unsolvable_level = 0;  // every problem has a solution
+
+    board.main_interval_ms = 70;
+    board.secondary_interval_ms = 500;
+    board.main_duties = {TickDuty::start_blink, TickDuty::hint_offers, TickDuty::score_texts, TickDuty::deal,
+                         TickDuty::slide};
+    board.secondary_duties = {TickDuty::overlays, TickDuty::time_left, TickDuty::reveal};
+    board.game_over_ticks = 16;
+    board.correct_ticks = 4;
+    board.bonus_screen_ticks = 20;
+
+    // One time bonus on every level: 0.42 x (65 - t), at most 27.
+    board.scoring.lower_levels = {65, 0.42};
+    board.scoring.upper_levels = {65, 0.42};
+    board.scoring.rewrites_texts_every_tick = true;
+
+    board.hints = {hint_spec(0), hint_spec(1)};
+    EntryTexts& texts = board.texts;
+    texts.used = "Please select from green squares.";
+    texts.used_while_waiting = "Please select an operation below.";
+    texts.no_operation_yet = "Please select an operation below.";
+    texts.no_operation_yet_warns = true;
+    texts.not_now = "Please click on valid square.";
+    texts.not_now_operations = "Please click on valid square.";
+    texts.result_not_now = "Please click on valid square.";
+    texts.result_first = "Now click below on the correct operation.";
+    board.trail_rise = 8;
+
+    StepRowSpec first = row_at(0, "First Step", colour::red);
+    first.first_number_landed = "Now select plus, minus, times, or divides.";
+    first.error_text = "Oops, wrong start.  Click to try again.";
+    StepRowSpec second = row_at(1, "Second Step", colour::dark_green);
+    second.error_text = "Oops, second step is wrong.  Click to continue.";
+    StepRowSpec third = row_at(2, "Third Step", colour::magenta);
+    third.filled_by_program = true;
+    third.result_frame_name = "third_step_background_image";
+    StepRowSpec fourth = row_at(3, "Fourth Step", colour::blue);
+    fourth.filled_by_program = true;
+    fourth.result_frame_name = "fourth_step_background_image";
+    board.rows = {first, second, third, fourth};
+    board.reveal = reveal_spec();
+    return board;
+}
+
+threeDS::threeDS(AppContext& context)
+    : PuzzleBoard(context, five_number_board())
+{
+    setObjectName(QStringLiteral("threeDS"));
+    connect(this, &PuzzleBoard::game_finished, this,
+            [&context](const FinishedGame& game) { record_finished_game(context.state, context.services, game); });
+}
+
+BoardDeal threeDS::deal_problem()
+{
+    const five_number::Deal dealt = five_number::deal_problem(level(), services().random);
+    return {{dealt.numbers.begin(), dealt.numbers.end()}, dealt.target, false, dealt.hint_text};
+}
+
+StepCheck threeDS::check_step(const StepCheckInput& input)
+{
+    const EnteredStep& step = input.rows.back();
+    if (input.rows.size() == 1) {
+        const std::vector<int>& given = current_deal().numbers;
+        const std::array<int, 5> numbers{given.at(0), given.at(1), given.at(2), given.at(3), given.at(4)};
+        const auto hint = five_number::check_first_step(numbers, step.first, step.second, step.result, input.target);
+        if (!hint)
+            return {StepVerdict::wrong};
+        return {StepVerdict::accepted, *hint};
+    }
+    const auto later = five_number::check_second_step(input.available, entry().result_source(2), input.target);
+    if (!later)
+        return {StepVerdict::wrong};
+    return {StepVerdict::solved, {}, {later->third, later->fourth}, later->third_takes_the_smallest};
+}
+
+}  // namespace quorvex
