@@ -3,6 +3,7 @@
 // (made at every start click) against that pass. Each deal is timed on its
 // own, so every run also reports its mean and 99th percentile in counters.
 #include "core/system_random.h"
+#include "puzzle/five_number_generator.h"
 #include "puzzle/four_number_generator.h"
 #include "puzzle/three_number_generator.h"
 
@@ -120,6 +121,28 @@ void four_number_enumeration_pass(benchmark::State& state)
         benchmark::DoNotOptimize(quorvex::four_number::enumerate(numbers, rules, bounded));
 }
 BENCHMARK(four_number_enumeration_pass)->ArgNames({"level_one", "bounded"})->Args({1, 1})->Args({0, 1})->Args({0, 0});
+
+// One five-number deal per iteration: every attempt enumerates twice (once
+// on level 1), and an attempt without a target of the level is redrawn.
+void five_number_deal(benchmark::State& state)
+{
+    const int level = static_cast<int>(state.range(0));
+    quorvex::SystemRandom random;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quorvex::five_number::deal_problem(level, random));
+}
+BENCHMARK(five_number_deal)->DenseRange(1, 4)->ArgName("level");
+
+// One pass of the five-number enumeration over its three shapes.
+void five_number_enumeration_pass(benchmark::State& state)
+{
+    using quorvex::Rules;
+    const Rules rules = state.range(0) == 1 ? Rules::level_one : Rules::general;
+    const std::array<int, 5> numbers{2, 5, 8, 11, 17};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quorvex::five_number::enumerate(numbers, rules));
+}
+BENCHMARK(five_number_enumeration_pass)->ArgName("level_one")->Arg(1)->Arg(0);
 
 }  // namespace
 

@@ -10,6 +10,20 @@ QRect NumberLook::frame_around(QPoint square, QPoint offset) const
     return {square + offset, square_size + QSize(-2 * offset.x(), -offset.y() + 4)};
 }
 
+NumberLook small_number_look()
+{
+    NumberLook look;
+    look.square_size = {46, 46};
+    look.frame_offset = {-3, -11};
+    look.target_frame_offset = {-5, -11};
+    look.slot_frame_offset = {-4, -11};
+    look.cover_growth = {2, 1};
+    look.number_points = 30;
+    look.large_number_points = 20;
+    look.digit_margin = 0;
+    return look;
+}
+
 void show_number(QLabel* label, int value, const NumberLook& look)
 {
     const bool large = value > 99 && look.large_number_points > 0;

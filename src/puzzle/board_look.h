@@ -27,6 +27,10 @@ struct NumberLook {
     QRect frame_around(QPoint square, QPoint offset) const;
 };
 
+// The smaller squares of the games with four and five numbers, whose rows
+// stand closer together.
+NumberLook small_number_look();
+
 // Writes `value` into a number square in the look's digits.
 void show_number(QLabel* label, int value, const NumberLook& look);
 

@@ -1,6 +1,5 @@
 #include "puzzle/five_number_checks.h"
 
-#include "core/captions.h"
 #include "puzzle/arithmetic.h"
 #include "puzzle/hint_texts.h"
 
@@ -24,11 +23,6 @@ bool reaches(int a, int b, int target)
 bool admitted(int value, bool bounded)
 {
     return value != no_result && (!bounded || value <= largest_value);
-}
-
-std::string hint(const std::string& step, int value)
-{
-    return "HINT  " + step + " = " + with_blank(value);
 }
 
 // The first step's result with the number at x, by operation k: the result's
@@ -104,25 +98,25 @@ std::optional<std::string> search(const std::array<Lettered, 5>& at, const std::
                     if (admit(r_x[k]))
                         for (int l = 0; l < 4; ++l)
                             if (admit(y_z[l]) && reaches(r_x[k], y_z[l], target))
-                                return hint(result_step(first_step, r, lx, k), r_x[k]);
+                                return second_hint_text(result_step(first_step, r, lx, k), r_x[k]);
                 // ((r with X) with Y) with Z
                 for (int k = 0; k < 4; ++k)
                     if (admit(r_x[k]))
                         for (int then : combine_pair(r_x[k], Y))
                             if (admit(then) && reaches(then, Z, target))
-                                return hint(result_step(first_step, r, lx, k), r_x[k]);
+                                return second_hint_text(result_step(first_step, r, lx, k), r_x[k]);
                 // (r with (X with Y)) with Z
                 for (int w : x_y)
                     if (admit(w))
                         for (int then : combine_pair(r, w))
                             if (admit(then) && reaches(then, Z, target))
-                                return hint(pair_step(lx, ly, w, inner_first), w);
+                                return second_hint_text(pair_step(lx, ly, w, inner_first), w);
                 // r with ((X with Y) with Z)
                 for (int w : x_y)
                     if (admit(w))
                         for (int then : combine_pair(w, Z))
                             if (admit(then) && reaches(then, r, target))
-                                return hint(pair_step(lx, ly, w, in_order), w);
+                                return second_hint_text(pair_step(lx, ly, w, in_order), w);
             }
         }
     }
@@ -134,9 +128,7 @@ std::optional<std::string> search(const std::array<Lettered, 5>& at, const std::
 std::optional<std::string> check_first_step(const std::array<int, 5>& numbers, int first, int second, int result,
                                             int target)
 {
-    std::array<Lettered, 5> at = lettered(numbers);
-    bring_step_to_front(at, first, second);
-    const std::string first_step = bracketed_step(at[0], at[1], result);
+    const auto [at, first_step] = after_first_step(numbers, first, second, result);
     if (result <= largest_value)
         if (auto found = search(at, first_step, result, target, true))
             return found;

@@ -109,15 +109,7 @@ BoardParameters five_number_board()
     numbers.equal_sign = {458, 28};
     numbers.target = {518, 28};
     numbers.letters_with_numbers = true;
-    NumberLook& look = numbers.look;
-    look.square_size = {46, 46};
-    look.frame_offset = {-3, -11};
-    look.target_frame_offset = {-5, -11};
-    look.slot_frame_offset = {-4, -11};
-    look.cover_growth = {2, 1};
-    look.number_points = 30;
-    look.large_number_points = 20;
-    look.digit_margin = 0;
+    numbers.look = small_number_look();
 
     board.first_unsolvable_level = 0;  // every problem has a solution
 

@@ -1,6 +1,5 @@
 #include "puzzle/four_number_checks.h"
 
-#include "core/captions.h"
 #include "puzzle/arithmetic.h"
 #include "puzzle/hint_texts.h"
 
@@ -24,11 +23,6 @@ struct Bounds {
     int second_result = 50;
 };
 
-std::string hint(const std::string& step, int value)
-{
-    return "HINT  " + step + " = " + with_blank(value);
-}
-
 std::optional<std::string> search(const std::array<Lettered, 4>& at, const std::string& first_step, int r1,
                                   int target, const Bounds& bounds)
 {
@@ -50,7 +44,7 @@ std::optional<std::string> search(const std::array<Lettered, 4>& at, const std::
             if (pair[k] == no_result || (bounds.on && pair[k] > bounds.pair_result))
                 continue;
             if (reaches(r1, pair[k], target))
-                return hint(pair_steps[k], pair[k]);
+                return second_hint_text(pair_steps[k], pair[k]);
         }
 
         // The first step's result with one number, then with the last.
@@ -65,7 +59,7 @@ std::optional<std::string> search(const std::array<Lettered, 4>& at, const std::
             if (second[k] == no_result || (bounds.on && second[k] > bounds.second_result))
                 continue;
             if (reaches(second[k], py.value, target))
-                return hint(second_steps[k], second[k]);
+                return second_hint_text(second_steps[k], second[k]);
         }
     }
     return std::nullopt;
@@ -76,10 +70,7 @@ std::optional<std::string> search(const std::array<Lettered, 4>& at, const std::
 std::optional<std::string> find_completion(const std::array<int, 4>& numbers, int first, int second, int result,
                                            int target)
 {
-    std::array<Lettered, 4> at = lettered(numbers);
-    // The step's numbers to the front; the two left follow.
-    bring_step_to_front(at, first, second);
-    const std::string first_step = bracketed_step(at[0], at[1], result);
+    const auto [at, first_step] = after_first_step(numbers, first, second, result);
 
     if (auto found = search(at, first_step, result, target, Bounds{true}))
         return found;

@@ -82,15 +82,7 @@ BoardParameters four_number_board()
     numbers.letter_places = {{162, 79}, {234, 79}, {306, 79}, {378, 79}};
     numbers.equal_sign = {430, 30};
     numbers.target = {470, 30};
-    NumberLook& look = numbers.look;
-    look.square_size = {46, 46};
-    look.frame_offset = {-3, -11};
-    look.target_frame_offset = {-5, -11};
-    look.slot_frame_offset = {-4, -11};
-    look.cover_growth = {2, 1};
-    look.number_points = 30;
-    look.large_number_points = 20;
-    look.digit_margin = 0;
+    numbers.look = small_number_look();
 
     board.first_unsolvable_level = 3;
     board.unsolvable_place = {170, 150};

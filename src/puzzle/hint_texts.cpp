@@ -39,4 +39,9 @@ std::string bracketed_step(const Lettered& first, const Lettered& second, int re
     return "(" + first.letter + operation + second.letter + ")";
 }
 
+std::string second_hint_text(const std::string& step, int value)
+{
+    return "HINT  " + step + " = " + with_blank(value);
+}
+
 }  // namespace quorvex

@@ -55,4 +55,24 @@ void bring_step_to_front(std::array<Lettered, N>& at, int first, int second)
 // two readings hold the last of +, -, X, / wins.
 std::string bracketed_step(const Lettered& first, const Lettered& second, int result);
 
+// The given numbers after the player's first step: its operands in front, the
+// numbers left after them, and the step in brackets.
+template <std::size_t N>
+struct AfterFirstStep {
+    std::array<Lettered, N> at;
+    std::string first_step;
+};
+
+template <std::size_t N>
+AfterFirstStep<N> after_first_step(const std::array<int, N>& numbers, int first, int second, int result)
+{
+    AfterFirstStep<N> after{lettered(numbers), {}};
+    bring_step_to_front(after.at, first, second);
+    after.first_step = bracketed_step(after.at[0], after.at[1], result);
+    return after;
+}
+
+// A second hint: "HINT  D - B =  5".
+std::string second_hint_text(const std::string& step, int value);
+
 }  // namespace quorvex

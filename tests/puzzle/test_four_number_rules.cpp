@@ -3,6 +3,7 @@
 // its second hint, and seeded deals on every level against a brute force of
 // our own.
 
+#include "brute_force.h"
 #include "finite_random.h"
 #include "puzzle/arithmetic.h"
 #include "puzzle/four_number_checks.h"
@@ -13,12 +14,12 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
-#include <random>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
 using namespace quorvex;
+using namespace quorvex::testing;
 using Quad = std::array<int, 4>;
 
 Q_DECLARE_METATYPE(Quad)
@@ -27,76 +28,6 @@ Q_DECLARE_METATYPE(std::optional<std::string>)
 namespace {
 
 constexpr int none = no_result;
-
-// The uniform that makes a draw from 1..n give `value`.
-double uniform_for(int value, int n)
-{
-    return (value - 0.5) / n;
-}
-
-class SeededRandom final : public Random {
-public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    double uniform() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-    void reseed() override {}
-
-private:
-    std::mt19937 engine_;
-};
-
-// ------------------------------------------------------------ brute force
-
-enum class Brute { general, level_one };
-
-// The results of one step under the rules, written independently of the game.
-std::vector<int> step_results(int a, int b, Brute rules)
-{
-    const int larger = std::max(a, b);
-    const int smaller = std::min(a, b);
-    std::vector<int> results{a + b, larger - smaller};
-    const bool product_allowed = rules == Brute::general ? a * b < 10000 : smaller <= 2;
-    if (product_allowed)
-        results.push_back(a * b);
-    if (smaller > 0) {
-        const bool exact = larger % smaller == 0;
-        const bool easy = smaller == 1 || larger == smaller || larger == 2 * smaller ||
-                          (smaller == 2 && larger % 2 == 0);
-        if (exact && (rules == Brute::general || easy))
-            results.push_back(larger / smaller);
-    }
-    return results;
-}
-
-// Every final value 1..50 reachable by combining two values at a time, in any
-// order; bounded, no intermediate value may exceed 50.
-void reach(const std::vector<int>& values, Brute rules, bool bounded, std::set<int>& found)
-{
-    if (values.size() == 1) {
-        if (values[0] >= 1 && values[0] <= 50)
-            found.insert(values[0]);
-        return;
-    }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        for (std::size_t j = i + 1; j < values.size(); ++j) {
-            for (int r : step_results(values[i], values[j], rules)) {
-                if (bounded && values.size() > 2 && r > 50)
-                    continue;
-                std::vector<int> rest{r};
-                for (std::size_t k = 0; k < values.size(); ++k)
-                    if (k != i && k != j)
-                        rest.push_back(values[k]);
-                reach(rest, rules, bounded, found);
-            }
-        }
-    }
-}
-
-std::set<int> reachable(const std::vector<int>& values, Brute rules, bool bounded)
-{
-    std::set<int> found;
-    reach(values, rules, bounded, found);
-    return found;
-}
 
 // The first step a hint names, as (first value, operation, second value, result).
 struct NamedStep {

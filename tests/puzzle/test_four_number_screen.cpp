@@ -1,5 +1,6 @@
 #include "fit_check.h"
 #include "puzzle/four_number_screen.h"
+#include "puzzle_play.h"
 #include "records/score_file.h"
 #include "screen_probe.h"
 #include "test_app.h"
@@ -14,19 +15,12 @@ using namespace quorvex::testing;
 
 namespace {
 
-constexpr int main_tick_ms = 100;
-
 const QString a = QStringLiteral("puzzle_square(0)");
 const QString b = QStringLiteral("puzzle_square(1)");
 const QString c = QStringLiteral("puzzle_square(2)");
 const QString d = QStringLiteral("puzzle_square(3)");
 const QString r1 = QStringLiteral("first_step_answer_label");
 const QString r2 = QStringLiteral("SECOND_STEP_ANSWER_LABEL");
-
-void ticks(TestApp& app, int count)
-{
-    app.time.advance(static_cast<long long>(count) * main_tick_ms);
-}
 
 threeD4& open_game(TestApp& app, int game_number)
 {
@@ -37,84 +31,12 @@ threeD4& open_game(TestApp& app, int game_number)
     return app.open<threeD4>(ScreenId::four_number);
 }
 
-// Starts the next problem with these numbers and runs the deal; returns the
-// time the problem went live.
-long long deal(TestApp& app, threeD4& s, std::vector<int> numbers, int target, bool unsolvable = false,
-               std::string hint = "HINT    A + B =  3")
-{
-    s.hand_next_deal({std::move(numbers), target, unsolvable, std::move(hint)});
-    click(s, QStringLiteral("start_image"));
-    ticks(app, 5);
-    if (!s.problem_active())
-        throw std::logic_error("the deal did not finish");
-    return app.time.now_ms();
-}
-
-// Picks a number and lets it land (three main ticks).
-void pick(TestApp& app, threeD4& s, const QString& name)
-{
-    click(s, name);
-    ticks(app, 3);
-}
-
-QString button(int row, char operation)
-{
-    static const char* const first[] = {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL",
-                                        "division_operation_label"};
-    static const char* const prefixes[] = {"", "second_step", "third_step"};
-    static const char* const words[] = {"plus", "minus", "times", "division"};
-    const int k = operation == '+' ? 0 : operation == '-' ? 1 : operation == 'x' ? 2 : 3;
-    if (row == 0)
-        return QString::fromLatin1(first[k]);
-    return QStringLiteral("%1_%2_operation_label").arg(QLatin1String(prefixes[row]), QLatin1String(words[k]));
-}
-
-void enter(TestApp& app, threeD4& s, int row, const QString& first, char operation, const QString& second)
-{
-    pick(app, s, first);
-    click(s, button(row, operation));
-    pick(app, s, second);
-}
-
 // 1, 2, 3, 4 and 24: (A + B) + C = 6, then 6 x D.
 void solve_24(TestApp& app, threeD4& s)
 {
     enter(app, s, 0, a, '+', b);
     enter(app, s, 1, r1, '+', c);
     enter(app, s, 2, r2, 'x', d);
-}
-
-int font_points(threeD4& s, const QString& name)
-{
-    return qRound(static_cast<QLabel*>(child(s, name))->font().pointSizeF());
-}
-
-// Advances whole main ticks until the clock reads at least `ms`.
-void until(TestApp& app, long long ms)
-{
-    while (app.time.now_ms() < ms)
-        ticks(app, 1);
-}
-
-// The right edge of an element, plus one.
-int right_of(threeD4& s, const QString& name)
-{
-    return child(s, name)->geometry().right() + 1;
-}
-
-void expect_fit(threeD4& s)
-{
-    s.grab();
-    const QStringList unfitting = unfitting_parts(s);
-    QVERIFY2(unfitting.isEmpty(), qPrintable(unfitting.join(QLatin1Char('\n'))));
-}
-
-void make_time_trial(TestApp& app, int seconds)
-{
-    app.state.time_trial_mode = true;
-    app.state.ten_problem_mode = false;
-    app.state.game_mode_code = 2;
-    app.state.time_trial_seconds = seconds;
 }
 
 }  // namespace
