@@ -122,27 +122,16 @@ void four_number_enumeration_pass(benchmark::State& state)
 }
 BENCHMARK(four_number_enumeration_pass)->ArgNames({"level_one", "bounded"})->Args({1, 1})->Args({0, 1})->Args({0, 0});
 
-// One five-number deal per iteration: every attempt enumerates twice (once
-// on level 1), and an attempt without a target of the level is redrawn.
-void five_number_deal(benchmark::State& state)
-{
-    const int level = static_cast<int>(state.range(0));
-    quorvex::SystemRandom random;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(quorvex::five_number::deal_problem(level, random));
-}
-BENCHMARK(five_number_deal)->DenseRange(1, 4)->ArgName("level");
+// The five-number generator takes its level alone.
+struct FiveNumberContext {
+    int level = 1;
+    int problem_number = 0;
+};
 
-// One pass of the five-number enumeration over its three shapes.
-void five_number_enumeration_pass(benchmark::State& state)
+quorvex::five_number::Deal deal_five_numbers(const FiveNumberContext& context, quorvex::Random& random)
 {
-    using quorvex::Rules;
-    const Rules rules = state.range(0) == 1 ? Rules::level_one : Rules::general;
-    const std::array<int, 5> numbers{2, 5, 8, 11, 17};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(quorvex::five_number::enumerate(numbers, rules));
+    return quorvex::five_number::deal_problem(context.level, random);
 }
-BENCHMARK(five_number_enumeration_pass)->ArgName("level_one")->Arg(1)->Arg(0);
 
 }  // namespace
 
@@ -155,6 +144,10 @@ int main(int argc, char** argv)
                                  [](const three::Deal& d, int) { return three::first_step_hint(d.numbers, 0, false); });
     add_game<four::DealContext>("four_number", 4, four::deal_problem, [](const four::Deal& d, int level) {
         return four::enumerate(d.numbers, level == 1 ? four::Rules::level_one : four::Rules::general, true);
+    });
+    namespace five = quorvex::five_number;
+    add_game<FiveNumberContext>("five_number", 4, deal_five_numbers, [](const five::Deal& d, int level) {
+        return five::enumerate(d.numbers, level == 1 ? quorvex::Rules::level_one : quorvex::Rules::general);
     });
 
     benchmark::Initialize(&argc, argv);
