@@ -367,8 +367,11 @@ private slots:
         enter(app, s, 1, r1, '/', c);
         QCOMPARE(text(s, r2), QStringLiteral("34"));
         QVERIFY(!s.problem_active());
-        reveal_part(app, s);
-        reveal_part(app, s);
+        // S shows the program's steps, as the button does.
+        for (int part = 0; part < 2; ++part) {
+            QTest::keyClick(&s, Qt::Key_S);
+            app.time.advance(8 * secondary_tick_ms);
+        }
         QCOMPARE(text(s, "FOURTH_STEP_ANSWER_LABEL"), QStringLiteral("37"));
         expect_fit(s);
     }
