@@ -205,6 +205,9 @@ void GameMenuBar::build_game_menu()
     });
     // Problems missed on another screen count too.
     connect(game, &QMenu::aboutToShow, this, &GameMenuBar::refresh_practice_entry);
+    // The screen's own full-screen switch, so that F11 stays one shortcut.
+    game->addSeparator();
+    game->addAction(host_.full_screen_action());
 }
 
 void GameMenuBar::refresh_practice_entry()

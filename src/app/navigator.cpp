@@ -52,6 +52,7 @@ Screen& Navigator::open(ScreenId id)
     Screen& screen = get(id);
     if (!screen.isVisible()) {
         screen.load();
+        screen.follow_view_mode();
         screen.centre();
         screen.show();
     }
@@ -66,6 +67,13 @@ Screen* Navigator::find(ScreenId id) const
 {
     auto found = screens_.find(id);
     return found == screens_.end() ? nullptr : found->second.get();
+}
+
+void Navigator::set_full_screen(bool on)
+{
+    full_screen_ = on;
+    for (const auto& [id, screen] : screens_)
+        screen->follow_view_mode();
 }
 
 void Navigator::end_program()

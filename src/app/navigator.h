@@ -39,6 +39,11 @@ public:
     template <class T>
     T* find_as(ScreenId id) const { return dynamic_cast<T*>(find(id)); }
 
+    // Whether the screens show full screen: one choice for the whole game,
+    // followed at once by every open screen and by each screen as it opens.
+    bool full_screen() const { return full_screen_; }
+    void set_full_screen(bool on);
+
     // Ends the program at once: no close handler runs, nothing is written.
     void end_program();
 
@@ -50,6 +55,7 @@ private:
     AppContext context_;
     std::map<ScreenId, Factory> factories_;
     std::map<ScreenId, std::unique_ptr<Screen>> screens_;
+    bool full_screen_ = false;
 };
 
 // A screen not built yet: a window with its title, so every route leads somewhere.

@@ -1,9 +1,11 @@
 #include "app/screen.h"
 
+#include "app/full_screen_view.h"
 #include "app/game_state.h"
 #include "app/navigator.h"
 #include "app/services.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QCursor>
@@ -17,7 +19,78 @@ namespace quorvex {
 
 Screen::Screen(AppContext& context)
     : context_(context)
+    , full_screen_action_(new QAction(QStringLiteral("Full Screen"), this))
+    , leave_full_screen_action_(new QAction(this))
 {
+    full_screen_action_->setObjectName(QStringLiteral("view_full_screen"));
+    full_screen_action_->setCheckable(true);
+    full_screen_action_->setShortcut(Qt::Key_F11);
+    connect(full_screen_action_, &QAction::triggered, this,
+            [this](bool on) { navigator().set_full_screen(on); });
+    leave_full_screen_action_->setObjectName(QStringLiteral("leave_full_screen"));
+    leave_full_screen_action_->setShortcut(Qt::Key_Escape);
+    leave_full_screen_action_->setEnabled(false);
+    connect(leave_full_screen_action_, &QAction::triggered, this, [this] { navigator().set_full_screen(false); });
+    // The keys work on every screen, with or without a menu bar.
+    addAction(full_screen_action_);
+    addAction(leave_full_screen_action_);
+}
+
+void Screen::keep_escape_for_screen()
+{
+    escape_leaves_full_screen_ = false;
+    leave_full_screen_action_->setEnabled(false);
+}
+
+void Screen::follow_view_mode()
+{
+    const bool wanted = navigator().full_screen();
+    if (wanted && !view_)
+        enter_full_screen();
+    else if (!wanted && view_)
+        leave_full_screen();
+}
+
+void Screen::enter_full_screen()
+{
+    QWidget* surface = takeCentralWidget();
+    if (!surface)
+        return;
+    QWidget* focus = surface->focusWidget();
+    normal_minimum_ = minimumSize();
+    normal_maximum_ = maximumSize();
+    surface->setParent(nullptr);
+    view_ = new FullScreenView(surface, this);
+    setCentralWidget(view_);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    view_->setFocus();
+    if (focus)
+        focus->setFocus();
+    full_screen_action_->setChecked(true);
+    leave_full_screen_action_->setEnabled(escape_leaves_full_screen_);
+}
+
+void Screen::leave_full_screen()
+{
+    QWidget* surface = view_->release();
+    QWidget* focus = surface ? surface->focusWidget() : nullptr;
+    delete takeCentralWidget();
+    view_ = nullptr;
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (surface) {
+        setCentralWidget(surface);
+        surface->show();
+    }
+    setMinimumSize(normal_minimum_);
+    setMaximumSize(normal_maximum_);
+    if (focus)
+        focus->setFocus();
+    full_screen_action_->setChecked(false);
+    leave_full_screen_action_->setEnabled(false);
+    if (isVisible())
+        centre();
 }
 
 void Screen::load()
@@ -76,6 +149,8 @@ QSize Screen::size_when_shown()
 
 void Screen::centre()
 {
+    if (view_)
+        return;  // full screen: the whole display
     const QScreen* display = display_in_use(*this);
     if (!display)
         return;

@@ -6,11 +6,14 @@
 #include <QMainWindow>
 #include <QMargins>
 
+class QAction;
+
 namespace quorvex {
 
 struct GameState;
 struct Services;
 class Navigator;
+class FullScreenView;
 
 // Base of every window: the load handler, centring, cues gated by sound_on and
 // the quit protocol of the close box.
@@ -40,6 +43,15 @@ public:
     // The quit question; true for Yes.
     bool ask_quit();
 
+    // Full screen is one choice for the whole game (the navigator keeps it):
+    // F11 or this checkable entry turns it on and off, Escape leaves it.
+    QAction* full_screen_action() const { return full_screen_action_; }
+    // Shows the screen full screen or windowed, as the navigator says.
+    void follow_view_mode();
+    bool is_full_screen() const { return view_ != nullptr; }
+    // The scaled view while full screen, else null.
+    FullScreenView* full_screen_view() const { return view_; }
+
 protected:
     GameState& state() const { return context_.state; }
     Services& services() const { return context_.services; }
@@ -54,7 +66,13 @@ protected:
     // by default the quit question, with Yes leading to the goodbye screen.
     virtual void close_box(QCloseEvent* event);
 
+    // For a screen on which Escape already means something else.
+    void keep_escape_for_screen();
+
 private:
+    void enter_full_screen();
+    void leave_full_screen();
+
     QSize size_when_shown();
     // Once the window manager has framed the window, a frame that differs
     // from the one it was centred with moves it to the true centre.
@@ -65,6 +83,14 @@ private:
     // an assumption taken before the window manager framed it.
     QMargins frame_;
     bool frame_assumed_ = false;
+
+    QAction* full_screen_action_;
+    QAction* leave_full_screen_action_;
+    bool escape_leaves_full_screen_ = true;
+    FullScreenView* view_ = nullptr;
+    // The window's size limits when it is not full screen.
+    QSize normal_minimum_;
+    QSize normal_maximum_;
 };
 
 }  // namespace quorvex

@@ -42,6 +42,8 @@ startup_form::startup_form(AppContext& context)
     : Screen(context)
 {
     setObjectName(QStringLiteral("startup_form"));
+    // Any key leaves the splash, Escape too; F11 is the one key that stays.
+    keep_escape_for_screen();
     setWindowTitle(QStringLiteral("Quorvex"));
     QWidget* surface = make_surface(this, background, window_width, window_height);
 

@@ -1,0 +1,148 @@
+#include "app/full_screen_view.h"
+#include "app/name_form.h"
+#include "puzzle/three_number_screen.h"
+#include "screen_openings.h"
+#include "screen_probe.h"
+#include "test_app.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+using namespace quorvex;
+using namespace quorvex::testing;
+
+namespace {
+
+threeDM& open_three_number(TestApp& app)
+{
+    sign_in_as(app.state, "Ann Lee");
+    app.state.game_number = 1;
+    return app.open<threeDM>(ScreenId::three_number);
+}
+
+bool full_screen(QWidget& screen)
+{
+    return screen.windowState().testFlag(Qt::WindowFullScreen);
+}
+
+// Where a surface widget shows in the full-screen view.
+QRect shown_place(FullScreenView& view, QWidget& widget)
+{
+    const QPoint corner = widget.mapTo(view.surface(), QPoint(0, 0));
+    return QRect(view.map_from_surface(corner), view.map_from_surface(corner + QPoint(widget.width(), widget.height())));
+}
+
+}  // namespace
+
+class TestView : public QObject {
+    Q_OBJECT
+private slots:
+    void full_screen_scales_the_surface_evenly_and_escape_leaves_it()
+    {
+        TestApp app;
+        threeDM& s = open_three_number(app);
+        QWidget* surface = s.centralWidget();
+        QWidget* start = child(s, "start_image");
+        const QSize window_size = s.size();
+        const QRect start_place = start->geometry();
+
+        // The entry sits at the end of the Game menu, F11 beside it.
+        QAction* entry = child<QAction>(s, "view_full_screen");
+        QCOMPARE(child<QMenu>(s, "menu_game")->actions().last(), entry);
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F11));
+
+        QTest::keyClick(&s, Qt::Key_F11);
+        QVERIFY(app.navigator.full_screen());
+        QVERIFY(full_screen(s));
+        QVERIFY(entry->isChecked());
+        auto* view = s.full_screen_view();
+        QVERIFY(view);
+        QCOMPARE(view->surface(), surface);
+        QVERIFY(s.menuBar()->isVisible());
+
+        // One scale for both directions, as large as the view allows, and
+        // the surface centred in the view.
+        const QRect whole = shown_place(*view, *surface);
+        const double scale = std::min(view->width() / 632.0, view->height() / 425.0);
+        QCOMPARE(view->scale(), scale);
+        QVERIFY(scale > 1.0);
+        QVERIFY(std::abs(whole.width() - 632 * scale) <= 1);
+        QVERIFY(std::abs(whole.height() - 425 * scale) <= 1);
+        QVERIFY(std::abs(whole.center().x() - view->rect().center().x()) <= 1);
+        QVERIFY(std::abs(whole.center().y() - view->rect().center().y()) <= 1);
+        // Every element keeps its place and size on the scaled surface.
+        const QRect start_shown = shown_place(*view, *start);
+        QVERIFY(std::abs(start_shown.left() - (whole.left() + start_place.left() * scale)) <= 1);
+        QVERIFY(std::abs(start_shown.top() - (whole.top() + start_place.top() * scale)) <= 1);
+        QVERIFY(std::abs(start_shown.width() - start_place.width() * scale) <= 1);
+
+        // A click where the start picture shows starts the game.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, start_shown.center());
+        app.time.advance(4 * 70);
+        QVERIFY(s.problem_active());
+
+        // A screen opened meanwhile comes up full screen too.
+        Screen& scoring = app.navigator.open(ScreenId::scoring);
+        QVERIFY(full_screen(scoring));
+        QVERIFY(scoring.full_screen_view());
+
+        // Escape leaves full screen on every screen; each gets its surface
+        // back at its own size.
+        QTest::keyClick(&scoring, Qt::Key_Escape);
+        QVERIFY(!app.navigator.full_screen());
+        for (Screen* screen : {static_cast<Screen*>(&s), &scoring}) {
+            QVERIFY(!full_screen(*screen));
+            QVERIFY(!screen->full_screen_view());
+            QVERIFY(!screen->full_screen_action()->isChecked());
+        }
+        QCOMPARE(s.centralWidget(), surface);
+        QCOMPARE(surface->size(), QSize(632, 425));
+        QCOMPARE(s.size(), window_size);
+        QCOMPARE(start->geometry(), start_place);
+        QVERIFY(s.problem_active());
+
+        // Escape means nothing more once the game is windowed; the menu entry
+        // switches as F11 does.
+        QTest::keyClick(&s, Qt::Key_Escape);
+        QVERIFY(!full_screen(s));
+        entry->trigger();
+        QVERIFY(full_screen(s));
+        entry->trigger();
+        QVERIFY(!full_screen(s));
+    }
+
+    void keys_reach_the_scaled_screen()
+    {
+        TestApp app;
+        app.navigator.set_full_screen(true);
+        auto& sign_in = app.open<name_form>(ScreenId::name);
+        QVERIFY(full_screen(sign_in));
+        auto* box = sign_in.full_screen_view()->surface()->findChild<QLineEdit*>("player_name_textbox");
+        QVERIFY(box);
+        QTest::keyClicks(sign_in.focusWidget(), QStringLiteral("Ann"));
+        QCOMPARE(box->text(), QStringLiteral("Ann"));
+    }
+
+    void the_splash_keeps_escape_and_any_key_but_f11()
+    {
+        TestApp app;
+        Screen& splash = app.navigator.open(ScreenId::startup);
+        QTest::keyClick(&splash, Qt::Key_F11);
+        QVERIFY(full_screen(splash));
+        QVERIFY(splash.isVisible());
+        QVERIFY(!visible(app, ScreenId::name));
+
+        // Escape is one of the keys that go on to the sign-in, which is
+        // full screen as well.
+        QTest::keyClick(splash.focusWidget() ? splash.focusWidget() : &splash, Qt::Key_Escape);
+        QVERIFY(!splash.isVisible());
+        QVERIFY(visible(app, ScreenId::name));
+        QVERIFY(full_screen(*app.navigator.find(ScreenId::name)));
+    }
+};
+
+QTEST_MAIN(TestView)
+#include "test_view.moc"
