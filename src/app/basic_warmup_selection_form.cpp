@@ -20,18 +20,18 @@ basic_warmup_selection_form::basic_warmup_selection_form(AppContext& context)
     : Screen(context)
 {
     setObjectName(QStringLiteral("basic_warmup_selection_form"));
-    setWindowTitle(QStringLiteral("Select Operation For Basic Warm-up Game"));
+    setWindowTitle(tr("Select Operation For Basic Warm-up Game"));
     QWidget* surface = make_surface(this, grey_background, window_width, window_height);
 
     QLabel* question = make_label(surface, "question_label",
-                                  QStringLiteral("Which Operation Would You Like To Practice?"), arial(13, true));
+                                  tr("Which Operation Would You Like To Practice?"), arial(13, true));
     question->setAlignment(Qt::AlignCenter);
     question->setGeometry(20, 16, window_width - 40, 50);
 
-    const char* operations[] = {"Addition", "Subtraction", "Multiplication", "Division"};
+    const QString operations[] = {tr("Addition"), tr("Subtraction"), tr("Multiplication"), tr("Division")};
     for (int i = 0; i < 4; ++i) {
         const QByteArray name = QStringLiteral("operation_button(%1)").arg(i).toUtf8();
-        QPushButton* button = make_button(surface, name.constData(), QString::fromUtf8(operations[i]), arial(12, true));
+        QPushButton* button = make_button(surface, name.constData(), operations[i], arial(12, true));
         button->setGeometry((window_width - 200) / 2, 80 + i * 52, 200, 40);
         connect(button, &QPushButton::clicked, this, [this, i] { operation_clicked(i); });
     }

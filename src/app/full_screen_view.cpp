@@ -43,9 +43,9 @@ QWidget* FullScreenView::release()
     return surface;
 }
 
-QPoint FullScreenView::map_from_surface(QPoint point) const
+QRect FullScreenView::map_from_surface(const QRect& part) const
 {
-    return mapFromScene(QPointF(point) + QPointF(0.5, 0.5));
+    return mapFromScene(QRectF(part)).boundingRect();
 }
 
 void FullScreenView::fit()

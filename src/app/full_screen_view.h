@@ -21,8 +21,8 @@ public:
 
     QWidget* surface() const;
     double scale() const { return scale_; }
-    // Where a point of the surface shows in the view.
-    QPoint map_from_surface(QPoint point) const;
+    // Where a part of the surface shows in the view.
+    QRect map_from_surface(const QRect& part) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -50,9 +50,9 @@ QAction* add_action(QMenu* menu, const QString& object_name, const QString& capt
     return action;
 }
 
-QAction* add_action(QMenu* menu, const char* object_name, const char* caption, bool checkable = false)
+QAction* add_action(QMenu* menu, const char* object_name, const QString& caption, bool checkable = false)
 {
-    return add_action(menu, QString::fromUtf8(object_name), QString::fromUtf8(caption), checkable);
+    return add_action(menu, QString::fromUtf8(object_name), caption, checkable);
 }
 
 }  // namespace
@@ -61,20 +61,20 @@ MenuBarConfig menu_bar_config(MenuHost host)
 {
     MenuBarConfig config;
     const std::vector<OptionEntry> puzzle_options = {
-        {"options_ten_problem", "Ten Problem Game", GameModeCode::ten_problem},
-        {"options_time_trial", "Time Trial Game", GameModeCode::time_trial},
-        {"options_combat", "Combat !  Two Player Game", GameModeCode::combat},
+        {"options_ten_problem", QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Ten Problem Game"), GameModeCode::ten_problem},
+        {"options_time_trial", QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Time Trial Game"), GameModeCode::time_trial},
+        {"options_combat", QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Combat !  Two Player Game"), GameModeCode::combat},
     };
     switch (host) {
     case MenuHost::three_number:
         config.screen = ScreenId::three_number;
         config.options = puzzle_options;
         config.options_set_every_mode = true;
-        config.intermediate_caption = "Intermediaite Warmup Game";
-        config.advanced_caption = "Advanced Warmup Game";
+        config.intermediate_caption = QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Intermediaite Warmup Game");
+        config.advanced_caption = QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Advanced Warmup Game");
         config.combat = true;
         config.no_solution_help = true;
-        config.tips_caption = "Game Tips";
+        config.tips_caption = QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Game Tips");
         config.ticks_level = true;
         config.solutions_help = true;
         break;
@@ -86,15 +86,15 @@ MenuBarConfig menu_bar_config(MenuHost host)
         config.exit_ends_program = true;
         config.combat = true;
         config.no_solution_help = true;
-        config.tips_caption = "Puzzle Game Tips and Strategies";
+        config.tips_caption = QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Puzzle Game Tips and Strategies");
         config.ticks_level = true;
         config.solutions_help = true;
         break;
     case MenuHost::five_number:
         config.screen = ScreenId::five_number;
         config.options = {
-            {"options_ten_problem", "Ten Problem Game", GameModeCode::ten_problem},
-            {"options_time_trial", "Time Trial", GameModeCode::time_trial},
+            {"options_ten_problem", QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Ten Problem Game"), GameModeCode::ten_problem},
+            {"options_time_trial", QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Time Trial"), GameModeCode::time_trial},
         };
         config.ticks_level = true;
         config.solutions_help = true;
@@ -102,11 +102,11 @@ MenuBarConfig menu_bar_config(MenuHost host)
     case MenuHost::warmup:
         config.screen = ScreenId::warmup;
         config.options = {
-            {"options_ten_problem", "Ten Problem Game", GameModeCode::ten_problem},
-            {"options_time_trial", "Time Trial Game", GameModeCode::time_trial},
+            {"options_ten_problem", QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Ten Problem Game"), GameModeCode::ten_problem},
+            {"options_time_trial", QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Time Trial Game"), GameModeCode::time_trial},
         };
-        config.subtraction_caption = "Subtraction Only";
-        config.tips_caption = "Puzzle Game Tips and Strategies";
+        config.subtraction_caption = QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Subtraction Only");
+        config.tips_caption = QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Puzzle Game Tips and Strategies");
         break;
     case MenuHost::scores:
         config.screen = ScreenId::scores;
@@ -141,23 +141,23 @@ GameMenuBar::GameMenuBar(Screen& host, AppContext& context, MenuHost which)
 
 void GameMenuBar::build_game_menu()
 {
-    QMenu* game = add_menu(host_.menuBar(), "menu_game", QStringLiteral("Game"));
-    QMenu* puzzle = add_menu(game, "menu_puzzle_game", QStringLiteral("Puzzle Game"));
+    QMenu* game = add_menu(host_.menuBar(), "menu_game", tr("Game"));
+    QMenu* puzzle = add_menu(game, "menu_puzzle_game", tr("Puzzle Game"));
     struct LevelMenu {
         const char* menu_name;
         const char* caption;
         const char* item_name;
     };
     const LevelMenu level_menus[] = {
-        {"menu_three_number_game", "Three Number Game", "three_number_level"},
-        {"menu_four_number_game", "Four Number Game", "four_number_level"},
-        {"menu_five_number_game", "Five Number Game", "five_number_level"},
+        {"menu_three_number_game", QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Three Number Game"), "three_number_level"},
+        {"menu_four_number_game", QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Four Number Game"), "four_number_level"},
+        {"menu_five_number_game", QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Five Number Game"), "five_number_level"},
     };
     int game_number = 1;
     for (const LevelMenu& level_menu : level_menus) {
-        QMenu* menu = add_menu(puzzle, level_menu.menu_name, QString::fromUtf8(level_menu.caption));
+        QMenu* menu = add_menu(puzzle, level_menu.menu_name, tr(level_menu.caption));
         for (int i = 0; i < 4; ++i, ++game_number) {
-            QAction* item = add_action(menu, indexed(level_menu.item_name, i), QStringLiteral("Level %1").arg(i + 1),
+            QAction* item = add_action(menu, indexed(level_menu.item_name, i), tr("Level %1").arg(i + 1),
                                        config_.ticks_level);
             connect(item, &QAction::triggered, this,
                     [this, game_number] { choose_puzzle_level(context_, host_, game_number); });
@@ -167,11 +167,11 @@ void GameMenuBar::build_game_menu()
             combat_locked_.push_back(menu->menuAction());
     }
 
-    QMenu* basic = add_menu(game, "menu_basic_warmup", QStringLiteral("Basic Warm-up Game"));
+    QMenu* basic = add_menu(game, "menu_basic_warmup", tr("Basic Warm-up Game"));
     combat_locked_.push_back(basic->menuAction());
-    const char* operations[] = {"Addition", config_.subtraction_caption, "Multiplication", "Division"};
+    const QString operations[] = {tr("Addition"), tr(config_.subtraction_caption), tr("Multiplication"), tr("Division")};
     for (int i = 0; i < 4; ++i) {
-        QAction* item = add_action(basic, indexed("basic_warmup", i), QString::fromUtf8(operations[i]));
+        QAction* item = add_action(basic, indexed("basic_warmup", i), operations[i]);
         connect(item, &QAction::triggered, this, [this, i] {
             context_.state.game_number = -i - 2;
             host_.close_by_program();
@@ -179,8 +179,8 @@ void GameMenuBar::build_game_menu()
         });
     }
 
-    QAction* intermediate = add_action(game, "intermediate_warmup", config_.intermediate_caption);
-    QAction* advanced = add_action(game, "advanced_warmup", config_.advanced_caption);
+    QAction* intermediate = add_action(game, "intermediate_warmup", tr(config_.intermediate_caption));
+    QAction* advanced = add_action(game, "advanced_warmup", tr(config_.advanced_caption));
     combat_locked_.push_back(intermediate);
     combat_locked_.push_back(advanced);
     connect(intermediate, &QAction::triggered, this, [this] {
@@ -198,7 +198,7 @@ void GameMenuBar::build_game_menu()
     });
 
     game->addSeparator();
-    practice_entry_ = add_action(game, "practice_missed", "Practise Missed Problems");
+    practice_entry_ = add_action(game, "practice_missed", tr("Practise Missed Problems"));
     connect(practice_entry_, &QAction::triggered, this, [this] {
         host_.cue(Cue::musica);
         start_practice(context_, host_);
@@ -214,16 +214,16 @@ void GameMenuBar::refresh_practice_entry()
 {
     const GameState& state = context_.state;
     const std::size_t count = state.missed_problems.problems().size();
-    practice_entry_->setText(count == 0 ? QStringLiteral("Practise Missed Problems")
-                                        : QStringLiteral("Practise Missed Problems (%1)").arg(count));
+    practice_entry_->setText(count == 0 ? tr("Practise Missed Problems")
+                                        : tr("Practise Missed Problems (%1)").arg(count));
     practice_entry_->setEnabled(count > 0 && !(config_.combat && state.combat_mode));
 }
 
 void GameMenuBar::build_options_menu()
 {
-    QMenu* options = add_menu(host_.menuBar(), "menu_options", QStringLiteral("Options"));
+    QMenu* options = add_menu(host_.menuBar(), "menu_options", tr("Options"));
     for (const OptionEntry& entry : config_.options) {
-        QAction* item = add_action(options, entry.object_name, entry.caption, true);
+        QAction* item = add_action(options, entry.object_name, tr(entry.caption), true);
         connect(item, &QAction::triggered, this, [this, mode = entry.mode] { choose_option(mode); });
         option_items_.push_back(item);
     }
@@ -231,17 +231,16 @@ void GameMenuBar::build_options_menu()
 
 void GameMenuBar::build_settings_menu()
 {
-    QMenu* settings = add_menu(host_.menuBar(), "menu_settings", QStringLiteral("Settings"));
-    QMenu* sound = add_menu(settings, "menu_sound", QStringLiteral("Sound"));
-    sound_on_ = add_action(sound, "sound_on", "On", true);
-    sound_off_ = add_action(sound, "sound_off", "Off", true);
+    QMenu* settings = add_menu(host_.menuBar(), "menu_settings", tr("Settings"));
+    QMenu* sound = add_menu(settings, "menu_sound", tr("Sound"));
+    sound_on_ = add_action(sound, "sound_on", tr("On"), true);
+    sound_off_ = add_action(sound, "sound_off", tr("Off"), true);
     connect(sound_on_, &QAction::triggered, this, [this] { set_sound(true); });
     connect(sound_off_, &QAction::triggered, this, [this] { set_sound(false); });
 
-    QMenu* hint_delay = add_menu(settings, "menu_hint_delay", QStringLiteral("Hint Delay"));
+    QMenu* hint_delay = add_menu(settings, "menu_hint_delay", tr("Hint Delay"));
     for (int i = 0; i < hint_delay_entries; ++i) {
-        const QString caption = i == no_hint_index ? QStringLiteral("No Hint")
-                                                   : QStringLiteral("%1 seconds").arg(hint_delay_seconds_of(i));
+        const QString caption = i == no_hint_index ? tr("No Hint") : tr("%1 seconds").arg(hint_delay_seconds_of(i));
         QAction* item = add_action(hint_delay, indexed("hint_delay", i), caption, true);
         connect(item, &QAction::triggered, this, [this, i] { set_hint_delay(i); });
         hint_delay_items_.push_back(item);
@@ -250,7 +249,7 @@ void GameMenuBar::build_settings_menu()
 
 void GameMenuBar::build_exit()
 {
-    QAction* exit = host_.menuBar()->addAction(QStringLiteral("Exit"));
+    QAction* exit = host_.menuBar()->addAction(tr("Exit"));
     exit->setObjectName(QStringLiteral("menu_exit"));
     connect(exit, &QAction::triggered, this, &GameMenuBar::exit_chosen);
 }
@@ -261,36 +260,37 @@ void GameMenuBar::build_help_menu()
     auto open_on_top = [this, &navigator](QAction* item, ScreenId id) {
         connect(item, &QAction::triggered, this, [&navigator, id] { navigator.open(id); });
     };
-    QMenu* help = add_menu(host_.menuBar(), "menu_help", QStringLiteral("Help"));
+    QMenu* help = add_menu(host_.menuBar(), "menu_help", tr("Help"));
 
-    QMenu* overview = add_menu(help, "menu_overview", QStringLiteral("Overview"));
-    open_on_top(add_action(overview, "help_grand_overview", "Grand Overview"), ScreenId::grand_overview);
-    open_on_top(add_action(overview, "help_puzzle_overview", "Puzzle Game Overview"), ScreenId::overview);
+    QMenu* overview = add_menu(help, "menu_overview", tr("Overview"));
+    open_on_top(add_action(overview, "help_grand_overview", tr("Grand Overview")), ScreenId::grand_overview);
+    open_on_top(add_action(overview, "help_puzzle_overview", tr("Puzzle Game Overview")), ScreenId::overview);
 
-    QMenu* instructions = add_menu(help, "menu_instructions", QStringLiteral("Instructions"));
-    open_on_top(add_action(instructions, "help_puzzle_instructions", "Puzzle Game"), ScreenId::puzzle_tutorial);
+    QMenu* instructions = add_menu(help, "menu_instructions", tr("Instructions"));
+    open_on_top(add_action(instructions, "help_puzzle_instructions", tr("Puzzle Game")), ScreenId::puzzle_tutorial);
     QAction* intermediate = add_action(instructions, "help_intermediate_instructions",
-                                       "Intermediate Multiple Choice Warm-up Game");
-    QAction* advanced = add_action(instructions, "help_advanced_instructions", "Advanced Multiple Choice Warm-up Game");
+                                       tr("Intermediate Multiple Choice Warm-up Game"));
+    QAction* advanced = add_action(instructions, "help_advanced_instructions",
+                                   tr("Advanced Multiple Choice Warm-up Game"));
     connect(intermediate, &QAction::triggered, this, [this] { warmup_instructions(-1); });
     connect(advanced, &QAction::triggered, this, [this] { warmup_instructions(0); });
 
     if (config_.combat) {
-        QAction* combat = add_action(help, "help_combat_instructions", "Combat Game Instructions");
+        QAction* combat = add_action(help, "help_combat_instructions", tr("Combat Game Instructions"));
         connect(combat, &QAction::triggered, this, [this] {
-            context_.services.dialogs.information(QStringLiteral("Combat Game Instructions"),
+            context_.services.dialogs.information(tr("Combat Game Instructions"),
                                                  help_text("combat_instructions"));
         });
     }
-    open_on_top(add_action(help, "help_scoring", "Scoring"), ScreenId::scoring);
-    open_on_top(add_action(help, "help_why_play", "Why Play?"), ScreenId::why_play);
-    open_on_top(add_action(help, "help_tips", config_.tips_caption), ScreenId::suggestions);
+    open_on_top(add_action(help, "help_scoring", tr("Scoring")), ScreenId::scoring);
+    open_on_top(add_action(help, "help_why_play", tr("Why Play?")), ScreenId::why_play);
+    open_on_top(add_action(help, "help_tips", tr(config_.tips_caption)), ScreenId::suggestions);
     if (config_.no_solution_help) {
-        no_solution_help_ = add_action(help, "help_no_solution", "No Solution Explanation");
+        no_solution_help_ = add_action(help, "help_no_solution", tr("No Solution Explanation"));
         open_on_top(no_solution_help_, ScreenId::no_solution);
     }
     if (config_.solutions_help) {
-        solutions_help_ = add_action(help, "help_solutions", "Solutions of the Last Problem");
+        solutions_help_ = add_action(help, "help_solutions", tr("Solutions of the Last Problem"));
         solutions_help_->setEnabled(false);
         connect(solutions_help_, &QAction::triggered, this, &GameMenuBar::show_solutions);
         if (auto* board = qobject_cast<PuzzleBoard*>(&host_)) {
@@ -305,10 +305,10 @@ void GameMenuBar::build_help_menu()
         }
     }
     if (config_.progress_help)
-        open_on_top(add_action(help, "help_progress", "Progress Chart"), ScreenId::progress);
-    QAction* about = add_action(help, "help_about", "About Quorvex");
+        open_on_top(add_action(help, "help_progress", tr("Progress Chart")), ScreenId::progress);
+    QAction* about = add_action(help, "help_about", tr("About Quorvex"));
     connect(about, &QAction::triggered, this,
-            [this] { context_.services.dialogs.information(QStringLiteral("About Quorvex"), help_text("about")); });
+            [this] { context_.services.dialogs.information(tr("About Quorvex"), help_text("about")); });
 }
 
 void GameMenuBar::show_solutions()

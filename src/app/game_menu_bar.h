@@ -21,6 +21,7 @@ class OwnGameKeeper;
 // The five screens that carry the shared menu bar.
 enum class MenuHost { three_number, four_number, five_number, warmup, scores };
 
+// Captions are the English texts; the menu bar translates them.
 struct OptionEntry {
     const char* object_name;
     const char* caption;
@@ -36,16 +37,16 @@ struct MenuBarConfig {
     // The three- and four-number screens set every mode global; the others
     // only time_trial_mode.
     bool options_set_every_mode = false;
-    const char* subtraction_caption = "Subtraction";
-    const char* intermediate_caption = "Intermediate Warm-up Game";
-    const char* advanced_caption = "Advanced Warm-up Game";
+    const char* subtraction_caption = QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Subtraction");
+    const char* intermediate_caption = QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Intermediate Warm-up Game");
+    const char* advanced_caption = QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Advanced Warm-up Game");
     bool advanced_plays_musica = true;
     // Exit's Yes ends the program instead of saying goodbye.
     bool exit_ends_program = false;
     // Combat help entry, and the menus combat disables.
     bool combat = false;
     bool no_solution_help = false;
-    const char* tips_caption = "Game Tips and Strategies";
+    const char* tips_caption = QT_TRANSLATE_NOOP("quorvex::GameMenuBar", "Game Tips and Strategies");
     // The solutions of the problem that ended last (the puzzle screens).
     bool solutions_help = false;
     // The player's progress chart.

@@ -22,7 +22,7 @@ Good_bye_form::Good_bye_form(AppContext& context)
     : Screen(context)
 {
     setObjectName(QStringLiteral("Good_bye_form"));
-    setWindowTitle(QStringLiteral("Quorvex"));
+    setWindowTitle(tr("Quorvex"));
     remove_title_bar_buttons(this);
     QWidget* surface = make_surface(this, cyan_background, window_width, window_height);
 
@@ -31,7 +31,7 @@ Good_bye_form::Good_bye_form(AppContext& context)
     goodbye_label_->setGeometry(10, 24, window_width - 20, 44);
     set_text_colour(goodbye_label_, heading_blue);
 
-    QLabel* enjoyed = make_label(surface, "enjoyed_label", QStringLiteral("Hope you enjoyed playing!"), arial(14, true));
+    QLabel* enjoyed = make_label(surface, "enjoyed_label", tr("Hope you enjoyed playing!"), arial(14, true));
     enjoyed->setAlignment(Qt::AlignCenter);
     enjoyed->setGeometry(10, 84, window_width - 20, 30);
 
@@ -39,7 +39,7 @@ Good_bye_form::Good_bye_form(AppContext& context)
     face->setObjectName(QStringLiteral("happy_face"));
     face->setGeometry((window_width - 72) / 2, 124, 72, 72);
 
-    QPushButton* exit = make_button(surface, "exit_command", QStringLiteral("Exit"), arial(11, true));
+    QPushButton* exit = make_button(surface, "exit_command", tr("Exit"), arial(11, true));
     exit->setGeometry((window_width - 110) / 2, 210, 110, 34);
     connect(exit, &QPushButton::clicked, this, &Good_bye_form::exit_clicked);
 
@@ -49,8 +49,8 @@ Good_bye_form::Good_bye_form(AppContext& context)
 void Good_bye_form::load()
 {
     Screen::load();
-    set_name_text(goodbye_label_, greeting_font(), QStringLiteral("Goodbye, "),
-                  QString::fromStdString(state().player_name), QStringLiteral("!!!"), goodbye_label_->width());
+    set_name_text(goodbye_label_, greeting_font(), tr("Goodbye, %1!!!"), QString::fromStdString(state().player_name),
+                  goodbye_label_->width());
 }
 
 void Good_bye_form::close_box(QCloseEvent* event)

@@ -161,6 +161,16 @@ void set_name_text(QLabel* label, const QFont& font, const QString& before, cons
     label->setText(text);
 }
 
+void set_name_text(QLabel* label, const QFont& font, const QString& around, const QString& name, int width)
+{
+    const qsizetype at = around.indexOf(QLatin1String("%1"));
+    if (at < 0) {
+        set_name_text(label, font, around, QString(), QString(), width);
+        return;
+    }
+    set_name_text(label, font, around.left(at), name, around.mid(at + 2), width);
+}
+
 void remove_title_bar_buttons(QWidget* window)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -106,6 +106,10 @@ QFont font_to_fit(const QFont& font, const QString& text, int width);
 void set_name_text(QLabel* label, const QFont& font, const QString& before, const QString& name,
                    const QString& after, int width);
 
+// The same with the words around the name from one text, the name's place
+// marked by "%1", so that a translation can put the name where it belongs.
+void set_name_text(QLabel* label, const QFont& font, const QString& around, const QString& name, int width);
+
 // The window has no close, minimise or maximise box.
 void remove_title_bar_buttons(QWidget* window);
 

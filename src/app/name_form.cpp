@@ -35,33 +35,33 @@ name_form::name_form(AppContext& context)
     : Screen(context)
 {
     setObjectName(QStringLiteral("name_form"));
-    setWindowTitle(QStringLiteral("Quorvex"));
+    setWindowTitle(tr("Quorvex"));
     QWidget* surface = make_surface(this, cyan_background, window_width, window_height);
 
-    QLabel* welcome = make_label(surface, "Label1(1)", QStringLiteral("Welcome to Quorvex"), arial(24, true, true));
+    QLabel* welcome = make_label(surface, "Label1(1)", tr("Welcome to Quorvex"), arial(24, true, true));
     set_text_colour(welcome, heading_blue);
-    QLabel* sign_in = make_label(surface, "Label1(0)", QStringLiteral("Please Sign In"), arial(16, true));
+    QLabel* sign_in = make_label(surface, "Label1(0)", tr("Please Sign In"), arial(16, true));
     for (QLabel* label : {welcome, sign_in})
         label->setAlignment(Qt::AlignCenter);
     QLabel* first_time = make_label(
         surface, "Label2",
-        QStringLiteral("First time players, please type your name.  When you're done, click OK."), arial(11, true));
+        tr("First time players, please type your name.  When you're done, click OK."), arial(11, true));
 
     player_name_textbox_ = new QLineEdit(surface);
     player_name_textbox_->setObjectName(QStringLiteral("player_name_textbox"));
     player_name_textbox_->setFont(arial(12));
-    ok_button_ = make_button(surface, "ok_button", QStringLiteral("OK"), arial(11, true));
+    ok_button_ = make_button(surface, "ok_button", tr("OK"), arial(11, true));
     ok_button_->setFixedWidth(80);
 
     QLabel* otherwise =
-        make_label(surface, "Label3", QStringLiteral("Otherwise, please select your name from the list."), arial(11, true));
+        make_label(surface, "Label3", tr("Otherwise, please select your name from the list."), arial(11, true));
 
     player_name_list_ = new QListWidget(surface);
     player_name_list_->setObjectName(QStringLiteral("player_name_list"));
     player_name_list_->setFont(arial(12));
     player_name_list_->setSortingEnabled(true);
 
-    exit_command_ = make_button(surface, "exit_command", QStringLiteral("Exit"), arial(11, true));
+    exit_command_ = make_button(surface, "exit_command", tr("Exit"), arial(11, true));
     exit_command_->setFixedWidth(100);
 
     auto* layout = new QVBoxLayout(surface);
@@ -126,18 +126,18 @@ void name_form::new_player_sign_in()
     case NameProblem::none:
         break;
     case NameProblem::empty:
-        refuse(QStringLiteral("Name"), QStringLiteral("You must enter your name to play!"));
+        refuse(tr("Name"), tr("You must enter your name to play!"));
         return;
     case NameProblem::quotation_mark:
-        refuse(QStringLiteral("Name"), QStringLiteral("Sorry, your name cannot contain a quotation mark (\").  "
-                                                      "Please type your name without it."));
+        refuse(tr("Name"), tr("Sorry, your name cannot contain a quotation mark (\").  "
+                              "Please type your name without it."));
         return;
     case NameProblem::cannot_be_stored:
-        refuse(QStringLiteral("Name"), QStringLiteral("Sorry, your name must fit on one line.  Please type it again."));
+        refuse(tr("Name"), tr("Sorry, your name must fit on one line.  Please type it again."));
         return;
     case NameProblem::already_used:
-        refuse(QStringLiteral("Name Error"), QStringLiteral("Sorry, your first name is already being used by another "
-                                                            "player.  Please enter your first and last name."));
+        refuse(tr("Name Error"), tr("Sorry, your first name is already being used by another "
+                                    "player.  Please enter your first and last name."));
         return;
     }
 

@@ -5,6 +5,8 @@
 #include "records/player_history.h"
 #include "records/score_file.h"
 
+#include <QCoreApplication>
+
 #include <system_error>
 
 namespace quorvex {
@@ -25,10 +27,12 @@ bool prepare_score_file(Services& services)
         return true;
     // Games would end without their records; better to say so at once.
     services.dialogs.exclamation(
-        QStringLiteral("Scores Cannot Be Saved"),
-        QStringLiteral("Quorvex cannot create or write its score file \"math.txt\" in this folder, so your "
-                       "scores cannot be saved here.  You can still play, but no game will be recorded.  "
-                       "To keep your scores, start Quorvex from a folder you are allowed to write to."));
+        QCoreApplication::translate("quorvex::roster", "Scores Cannot Be Saved"),
+        QCoreApplication::translate(
+            "quorvex::roster",
+            "Quorvex cannot create or write its score file \"math.txt\" in this folder, so your "
+            "scores cannot be saved here.  You can still play, but no game will be recorded.  "
+            "To keep your scores, start Quorvex from a folder you are allowed to write to."));
     return false;
 }
 

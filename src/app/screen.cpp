@@ -19,7 +19,7 @@ namespace quorvex {
 
 Screen::Screen(AppContext& context)
     : context_(context)
-    , full_screen_action_(new QAction(QStringLiteral("Full Screen"), this))
+    , full_screen_action_(new QAction(tr("Full Screen"), this))
     , leave_full_screen_action_(new QAction(this))
 {
     full_screen_action_->setObjectName(QStringLiteral("view_full_screen"));
@@ -40,57 +40,6 @@ void Screen::keep_escape_for_screen()
 {
     escape_leaves_full_screen_ = false;
     leave_full_screen_action_->setEnabled(false);
-}
-
-void Screen::follow_view_mode()
-{
-    const bool wanted = navigator().full_screen();
-    if (wanted && !view_)
-        enter_full_screen();
-    else if (!wanted && view_)
-        leave_full_screen();
-}
-
-void Screen::enter_full_screen()
-{
-    QWidget* surface = takeCentralWidget();
-    if (!surface)
-        return;
-    QWidget* focus = surface->focusWidget();
-    normal_minimum_ = minimumSize();
-    normal_maximum_ = maximumSize();
-    surface->setParent(nullptr);
-    view_ = new FullScreenView(surface, this);
-    setCentralWidget(view_);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setWindowState(windowState() | Qt::WindowFullScreen);
-    view_->setFocus();
-    if (focus)
-        focus->setFocus();
-    full_screen_action_->setChecked(true);
-    leave_full_screen_action_->setEnabled(escape_leaves_full_screen_);
-}
-
-void Screen::leave_full_screen()
-{
-    QWidget* surface = view_->release();
-    QWidget* focus = surface ? surface->focusWidget() : nullptr;
-    delete takeCentralWidget();
-    view_ = nullptr;
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
-    if (surface) {
-        setCentralWidget(surface);
-        surface->show();
-    }
-    setMinimumSize(normal_minimum_);
-    setMaximumSize(normal_maximum_);
-    if (focus)
-        focus->setFocus();
-    full_screen_action_->setChecked(false);
-    leave_full_screen_action_->setEnabled(false);
-    if (isVisible())
-        centre();
 }
 
 void Screen::load()
@@ -201,9 +150,82 @@ void Screen::check_frame()
     }
 }
 
+void Screen::follow_view_mode()
+{
+    const bool wanted = navigator().full_screen();
+    if (wanted && !view_)
+        enter_full_screen();
+    else if (!wanted && view_)
+        leave_full_screen();
+}
+
+void Screen::enter_full_screen()
+{
+    QWidget* focus = centralWidget() ? centralWidget()->focusWidget() : nullptr;
+    QWidget* surface = takeCentralWidget();
+    if (!surface)
+        return;
+    normal_minimum_ = minimumSize();
+    normal_maximum_ = maximumSize();
+    normal_place_ = testAttribute(Qt::WA_Resized) ? std::optional<QRect>(geometry()) : std::nullopt;
+    // A window that keeps itself at the size of its contents would shrink
+    // around the view.
+    normal_constraint_ = layout()->sizeConstraint();
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    surface->setParent(nullptr);
+    view_ = new FullScreenView(surface, this);
+    setCentralWidget(view_);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Also the whole display by size, for a window that is not shown yet
+    // (it would otherwise take the size of its contents when shown) and for
+    // a desktop without a window manager. First: a new size ends full screen.
+    if (const QScreen* display = isVisible() ? screen() : display_in_use(*this))
+        setGeometry(display->geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    view_->setFocus();
+    if (focus)
+        focus->setFocus();  // the surface keeps the focus it had: typing goes on
+    full_screen_action_->setChecked(true);
+    leave_full_screen_action_->setEnabled(escape_leaves_full_screen_);
+}
+
+void Screen::leave_full_screen()
+{
+    QWidget* surface = view_->release();
+    QWidget* focus = surface ? surface->focusWidget() : nullptr;
+    delete takeCentralWidget();
+    view_ = nullptr;
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (surface) {
+        setCentralWidget(surface);
+        surface->show();
+    }
+    layout()->setSizeConstraint(normal_constraint_);
+    setMinimumSize(normal_minimum_);
+    setMaximumSize(normal_maximum_);
+    // Back to the place and size it had, or, for a window that opened full
+    // screen, the size of its contents in the middle of the display.
+    if (normal_place_) {
+        setGeometry(*normal_place_);
+    } else {
+        adjustSize();
+        centre();
+    }
+    if (focus)
+        focus->setFocus();
+    full_screen_action_->setChecked(false);
+    leave_full_screen_action_->setEnabled(false);
+}
+
+QString Screen::playing_title(const QString& game, const QString& players)
+{
+    return tr("Quorvex / %1 / %2 Playing").arg(game, players);
+}
+
 bool Screen::ask_quit()
 {
-    return services().dialogs.ask_yes_no(QStringLiteral("Quit?"), QStringLiteral("Are You Sure You Want To Quit?"));
+    return services().dialogs.ask_yes_no(tr("Quit?"), tr("Are You Sure You Want To Quit?"));
 }
 
 void Screen::closeEvent(QCloseEvent* event)

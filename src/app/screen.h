@@ -3,8 +3,12 @@
 #include "app/app_context.h"
 #include "core/sound.h"
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QMargins>
+#include <QRect>
+
+#include <optional>
 
 class QAction;
 
@@ -60,6 +64,9 @@ protected:
 
     void beep();
 
+    // The title of a game screen: the game and who is playing it.
+    static QString playing_title(const QString& game, const QString& players);
+
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // What the close box does when the program did not ask for the close:
@@ -91,6 +98,8 @@ private:
     // The window's size limits when it is not full screen.
     QSize normal_minimum_;
     QSize normal_maximum_;
+    std::optional<QRect> normal_place_;
+    QLayout::SizeConstraint normal_constraint_ = QLayout::SetDefaultConstraint;
 };
 
 }  // namespace quorvex

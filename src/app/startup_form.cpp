@@ -44,22 +44,22 @@ startup_form::startup_form(AppContext& context)
     setObjectName(QStringLiteral("startup_form"));
     // Any key leaves the splash, Escape too; F11 is the one key that stays.
     keep_escape_for_screen();
-    setWindowTitle(QStringLiteral("Quorvex"));
+    setWindowTitle(tr("Quorvex"));
     QWidget* surface = make_surface(this, background, window_width, window_height);
 
     const QFont maker_font = arial(22, true, true);
     const QRect maker_place(0, 34, window_width, 44);
     // Shadows first, so the coloured text lies on top of them.
-    vennick_label_black_ = make_splash_label(surface, "vennick_label_black", QStringLiteral("Vennick Software Presents"),
+    vennick_label_black_ = make_splash_label(surface, "vennick_label_black", tr("Vennick Software Presents"),
                                       maker_font, maker_place.translated(shadow_offset, shadow_offset));
-    vennick_label_ = make_splash_label(surface, "vennick_label", QStringLiteral("Vennick Software Presents"), maker_font,
+    vennick_label_ = make_splash_label(surface, "vennick_label", tr("Vennick Software Presents"), maker_font,
                                 maker_place);
 
     const QFont title_font = arial(66, true);
     const QRect title_place(120, 130, window_width - 240, 130);
-    Lumivane_black_label_ = make_splash_label(surface, "Lumivane_black_label", QStringLiteral("Quorvex"), title_font,
+    Lumivane_black_label_ = make_splash_label(surface, "Lumivane_black_label", tr("Quorvex"), title_font,
                                        title_place.translated(shadow_offset, shadow_offset));
-    Lumivane_label_ = make_splash_label(surface, "Lumivane_label", QStringLiteral("Quorvex"), title_font, title_place);
+    Lumivane_label_ = make_splash_label(surface, "Lumivane_label", tr("Quorvex"), title_font, title_place);
 
     auto make_bulb = [surface](const char* name, int left) {
         auto* bulb = new QSvgWidget(QStringLiteral(":/pictures/bulb.svg"), surface);
@@ -70,7 +70,7 @@ startup_form::startup_form(AppContext& context)
     bulb_left_ = make_bulb("bulb_left", 24);
     bulb_right_ = make_bulb("bulb_right", window_width - 24 - 96);
 
-    auto* press = make_splash_label(surface, "press_key_label", QStringLiteral("Press Any Key To Continue"),
+    auto* press = make_splash_label(surface, "press_key_label", tr("Press Any Key To Continue"),
                              arial(14, true), QRect(0, 360, window_width, 32));
     set_text_colour(press, {255, 255, 255});
 

@@ -32,7 +32,7 @@ welcome_form::welcome_form(AppContext& context)
     : Screen(context)
 {
     setObjectName(QStringLiteral("welcome_form"));
-    setWindowTitle(QStringLiteral("Quorvex"));
+    setWindowTitle(tr("Quorvex"));
     QWidget* surface = make_surface(this, cyan_background, window_width, window_height);
 
     welcome_label_ = make_label(surface, "welcome_label", QString(), greeting_font());
@@ -44,8 +44,8 @@ welcome_form::welcome_form(AppContext& context)
     happy_face_->resize(face_size, face_size);
 
     QLabel* adventure = make_label(surface, "adventure_label",
-                                   QStringLiteral("Get ready for a Math adventure!  We recommend that you  try the "
-                                                  "Warm-up Multiple Choice games before playing the Main Puzzle games."),
+                                   tr("Get ready for a Math adventure!  We recommend that you  try the "
+                                      "Warm-up Multiple Choice games before playing the Main Puzzle games."),
                                    arial(11, true));
     adventure->setGeometry(text_left, 72, window_width - 2 * text_left, 44);
 
@@ -59,40 +59,42 @@ welcome_form::welcome_form(AppContext& context)
         int top;
     };
     const Row rows[] = {
-        {"basic_label", "If you are still learning basic math, click here.", "basic_button", "Basic Warm-up Game", 134},
+        {"basic_label", QT_TR_NOOP("If you are still learning basic math, click here."), "basic_button",
+         QT_TR_NOOP("Basic Warm-up Game"), 134},
         {"intermediate_label",
-         "If you have confidence in your basic Math skills, click here for the Intermediate Multiple Choice Warm-up "
-         "game.",
-         "intermediate_button", "Intermediate Warm-up Game", 188},
+         QT_TR_NOOP("If you have confidence in your basic Math skills, click here for the Intermediate Multiple "
+                    "Choice Warm-up game."),
+         "intermediate_button", QT_TR_NOOP("Intermediate Warm-up Game"), 188},
         {"advanced_label",
-         "If you would like a more difficult challenge, click here for the Advanced Multiple Choice Warm-up game.",
-         "advanced_button", "Advanced Warm-up Game", 242},
-        {"main_game_label", "Or to jump right into the Main games, click here.", "main_game_command",
-         "Main Puzzle Games", 296},
-        {"grand_overview_label", "Want to learn more about first?  Click here.", "grand_overview_button",
-         "Grand Overview", 350},
+         QT_TR_NOOP("If you would like a more difficult challenge, click here for the Advanced Multiple Choice "
+                    "Warm-up game."),
+         "advanced_button", QT_TR_NOOP("Advanced Warm-up Game"), 242},
+        {"main_game_label", QT_TR_NOOP("Or to jump right into the Main games, click here."), "main_game_command",
+         QT_TR_NOOP("Main Puzzle Games"), 296},
+        {"grand_overview_label", QT_TR_NOOP("Want to learn more about first?  Click here."), "grand_overview_button",
+         QT_TR_NOOP("Grand Overview"), 350},
     };
     QPushButton* buttons[5] = {};
     int i = 0;
     for (const Row& row : rows) {
-        QLabel* text = make_label(surface, row.label_name, QString::fromUtf8(row.text), text_font);
+        QLabel* text = make_label(surface, row.label_name, tr(row.text), text_font);
         text->setGeometry(text_left, row.top - 8, text_width, 48);
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        QPushButton* button = make_button(surface, row.button_name, QString::fromUtf8(row.caption), button_font);
+        QPushButton* button = make_button(surface, row.button_name, tr(row.caption), button_font);
         button->setGeometry(button_left, row.top, button_width, 32);
         buttons[i++] = button;
     }
-    QLabel* try_me = make_label(surface, "try_me_label", QStringLiteral("Try Me!"), arial(10, true, true));
+    QLabel* try_me = make_label(surface, "try_me_label", tr("Try Me!"), arial(10, true, true));
     set_text_colour(try_me, QColor(200, 0, 0));
     try_me->setWordWrap(false);
     try_me->adjustSize();
     // Beside the intermediate button, between its text and the button.
     try_me->move(button_left - 8 - try_me->width(), 188 + (32 - try_me->height()) / 2);
 
-    QPushButton* exit = make_button(surface, "exit_command", QStringLiteral("Exit"), button_font);
+    QPushButton* exit = make_button(surface, "exit_command", tr("Exit"), button_font);
     exit->setGeometry(button_left + button_width - 100, 410, 100, 32);
     // The way to the progress chart, on the Exit button's line.
-    QPushButton* progress = make_button(surface, "progress_button", QStringLiteral("My Progress"), button_font);
+    QPushButton* progress = make_button(surface, "progress_button", tr("My Progress"), button_font);
     progress->setGeometry(text_left, 410, 150, 32);
 
     setFixedSize(window_width, window_height);
@@ -111,8 +113,7 @@ void welcome_form::load()
     Screen::load();
     setEnabled(true);
     // A long name gets a smaller greeting, so that the face stays in view.
-    set_name_text(welcome_label_, greeting_font(), QStringLiteral("Welcome, "),
-                  QString::fromStdString(state().player_name), QStringLiteral("!!!"),
+    set_name_text(welcome_label_, greeting_font(), tr("Welcome, %1!!!"), QString::fromStdString(state().player_name),
                   window_width - text_left - 20 - face_size - text_left);
     welcome_label_->adjustSize();
     // A smaller greeting keeps the line's height, so the face stays put.

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quorvex::warmup {
 
 namespace {
@@ -61,7 +63,7 @@ ChalkBoard::ChalkBoard(QWidget* parent)
     setObjectName(QStringLiteral("chalk_board"));
     setGeometry(6, 218, 620, 180);
 
-    auto* heading = new QLabel(QStringLiteral("SOLUTIONS"), this);
+    auto* heading = new QLabel(tr("SOLUTIONS"), this);
     heading->setObjectName(QStringLiteral("chalk_board_heading"));
     heading->setFont(arial(22, true));
     set_text_colour(heading, QColor(255, 236, 120));
@@ -90,7 +92,7 @@ ChalkBoard::ChalkBoard(QWidget* parent)
     set_text_colour(well_done_, QColor(255, 255, 0));
     well_done_->setAlignment(Qt::AlignCenter);
     well_done_->setGeometry(0, 20, game_over_->width(), 44);
-    auto* over = new QLabel(QStringLiteral("Game Over "), game_over_);
+    auto* over = new QLabel(tr("Game Over "), game_over_);
     over->setObjectName(QStringLiteral("advanced_game_over_label"));
     over->setFont(arial(34, true));
     set_text_colour(over, Qt::white);
@@ -140,8 +142,10 @@ QString ChalkBoard::equation(int slot) const
 void ChalkBoard::set_well_done(const QString& player_name)
 {
     // A long name takes a smaller font, and at the smallest loses its end.
-    const QString before = QStringLiteral("Well Done, ");
-    const QString after = QStringLiteral("!!!");
+    const QString around = tr("Well Done, %1!!!");
+    const qsizetype at = std::max<qsizetype>(0, around.indexOf(QLatin1String("%1")));
+    const QString before = around.left(at);
+    const QString after = around.mid(at + 2);
     const int room = well_done_->width() - 2 * well_done_->margin() - 8;
     QFont font = arial(22, true, true);
     while (font.pointSizeF() > 12 && QFontMetrics(font).horizontalAdvance(before + player_name + after) > room)

@@ -54,17 +54,17 @@ QString game_title(int game_number)
 {
     switch (game_number) {
     case 0:
-        return QStringLiteral("Advanced Warm-up Game");
+        return Multiple_Choice_form::tr("Advanced Warm-up Game");
     case -1:
-        return QStringLiteral("Intermediate Multiple Choice Warm-up Game");
+        return Multiple_Choice_form::tr("Intermediate Multiple Choice Warm-up Game");
     case -2:
-        return QStringLiteral("Basic Multiple Choice Warm-up Game - Addition");
+        return Multiple_Choice_form::tr("Basic Multiple Choice Warm-up Game - Addition");
     case -3:
-        return QStringLiteral("Basic Multiple Choice Warm-up Game - Subtraction");
+        return Multiple_Choice_form::tr("Basic Multiple Choice Warm-up Game - Subtraction");
     case -4:
-        return QStringLiteral("Basic Multiple Choice Warm-up Game - Multiplication");
+        return Multiple_Choice_form::tr("Basic Multiple Choice Warm-up Game - Multiplication");
     default:
-        return QStringLiteral("Basic Multiple Choice Warm-up Game - Division");
+        return Multiple_Choice_form::tr("Basic Multiple Choice Warm-up Game - Division");
     }
 }
 
@@ -72,15 +72,15 @@ QString solve_instruction(int game_number)
 {
     switch (game_number) {
     case -2:
-        return QStringLiteral("Use addition to solve.");
+        return Multiple_Choice_form::tr("Use addition to solve.");
     case -3:
-        return QStringLiteral("Use subtraction to solve.");
+        return Multiple_Choice_form::tr("Use subtraction to solve.");
     case -4:
-        return QStringLiteral("Use multiplication to solve.");
+        return Multiple_Choice_form::tr("Use multiplication to solve.");
     case -5:
-        return QStringLiteral("Use division to solve.");
+        return Multiple_Choice_form::tr("Use division to solve.");
     default:
-        return QStringLiteral("Use addition, subtraction, multiplicaton, or division  to solve.");
+        return Multiple_Choice_form::tr("Use addition, subtraction, multiplicaton, or division  to solve.");
     }
 }
 
@@ -190,8 +190,7 @@ void Multiple_Choice_form::load()
     menu_bar_->sync_with_state();
     s.score_summary_shown = false;
 
-    setWindowTitle(QStringLiteral("Quorvex / ") + game_title(s.game_number) + QStringLiteral(" / ") + player +
-                   QStringLiteral(" Playing"));
+    setWindowTitle(playing_title(game_title(s.game_number), player));
     set_status(status_->game_level_label, level_text(std::max(s.game_number + 3, 1)));
 
     // Nothing of a game left on the board: a game abandoned mid-deal, or the
@@ -212,7 +211,7 @@ void Multiple_Choice_form::load()
     square_yellow_->hide();
     instruction_label_->hide();
     surface_->unsetCursor();
-    start_->show(QStringLiteral("start"));
+    start_->show(tr("start"));
 
     Timer1_->start();
     Timer2_->start();
@@ -268,7 +267,7 @@ void Multiple_Choice_form::show_correct()
 {
     correct_image_->show();
     correct_image_->raise();
-    show_instruction(QStringLiteral("Please click on next problem button."));
+    show_instruction(tr("Please click on next problem button."));
 }
 
 // ---------------------------------------------------------------- start
@@ -475,14 +474,14 @@ void Multiple_Choice_form::complete_problem()
     if (game_over())
         end_game();
     else
-        start_->show(QStringLiteral("Next Problem"));
+        start_->show(tr("Next Problem"));
 }
 
 void Multiple_Choice_form::end_game()
 {
     const GameState& s = state();
-    start_->show(QStringLiteral("show scores"));
-    show_instruction(QStringLiteral("Now click on the show scores button to see your results."));
+    start_->show(tr("show scores"));
+    show_instruction(tr("Now click on the show scores button to see your results."));
     chalk_board_->show();
     chalk_board_->set_game_over_shown(true);
     game_over_shown_ = true;
@@ -532,8 +531,8 @@ void Multiple_Choice_form::click_square(int i)
     square_yellow_->hide();
     if (i < ChoiceBoard::first_choice || !choices_ready_) {
         beep();
-        show_instruction(i < ChoiceBoard::first_choice ? QStringLiteral("Please click one of the five purple squares.")
-                                                       : QStringLiteral("Please wait until all choices are visible."),
+        show_instruction(i < ChoiceBoard::first_choice ? tr("Please click one of the five purple squares.")
+                                                       : tr("Please wait until all choices are visible."),
                          true);
         return;
     }
@@ -554,7 +553,7 @@ void Multiple_Choice_form::click_square(int i)
 void Multiple_Choice_form::click_sign()
 {
     beep();
-    show_instruction(QStringLiteral("Please click on one of the purple squares."), true);
+    show_instruction(tr("Please click on one of the purple squares."), true);
 }
 
 void Multiple_Choice_form::wrong_choice(int i)
@@ -585,7 +584,7 @@ void Multiple_Choice_form::advanced_find(int i)
 {
     const int value = problem_.choices[static_cast<std::size_t>(i - ChoiceBoard::first_choice)];
     ++found_;
-    show_instruction(QStringLiteral("CORRECT !!! Now click on another solution."));
+    show_instruction(tr("CORRECT !!! Now click on another solution."));
     board_->hide_square(i);
     board_->show_answer(QString::number(value));
     if (found_ == 1)

@@ -49,12 +49,12 @@ struct SampleAnswer {
     const char* finally;
 };
 constexpr std::array<SampleAnswer, 3> answers{{
-    {2, 2, Operation::minus, "First, using subtraction, you get 5 - 3 = 2.",
-     "Next, using subtraction, you get 5 - 3 = 2.", "Finally, using subtraction, you get 5 - 3 = 2."},
-    {4, 8, Operation::plus, nullptr, "Next, using addition, you get 5 + 3 = 8.",
-     "Finally, using addition, you get 5 + 3 = 8."},
-    {5, 15, Operation::times, nullptr, "Next, using multiplication, you get 5 x 3 = 15.",
-     "Finally, using multiplication, you get 5 x 3 = 15."},
+    {2, 2, Operation::minus, QT_TRANSLATE_NOOP("quorvex::multple_choice_instructions_form", "First, using subtraction, you get 5 - 3 = 2."),
+     QT_TRANSLATE_NOOP("quorvex::multple_choice_instructions_form", "Next, using subtraction, you get 5 - 3 = 2."), QT_TRANSLATE_NOOP("quorvex::multple_choice_instructions_form", "Finally, using subtraction, you get 5 - 3 = 2.")},
+    {4, 8, Operation::plus, nullptr, QT_TRANSLATE_NOOP("quorvex::multple_choice_instructions_form", "Next, using addition, you get 5 + 3 = 8."),
+     QT_TRANSLATE_NOOP("quorvex::multple_choice_instructions_form", "Finally, using addition, you get 5 + 3 = 8.")},
+    {5, 15, Operation::times, nullptr, QT_TRANSLATE_NOOP("quorvex::multple_choice_instructions_form", "Next, using multiplication, you get 5 x 3 = 15."),
+     QT_TRANSLATE_NOOP("quorvex::multple_choice_instructions_form", "Finally, using multiplication, you get 5 x 3 = 15.")},
 }};
 
 QLabel* text_label(QWidget* parent, const char* name, const QString& text, const QFont& font, QRect place)
@@ -88,7 +88,7 @@ multple_choice_instructions_form::~multple_choice_instructions_form() = default;
 void multple_choice_instructions_form::build()
 {
     setObjectName(QStringLiteral("multple_choice_instructions_form"));
-    setWindowTitle(QStringLiteral("Quorvex"));
+    setWindowTitle(tr("Quorvex"));
     QWidget* surface = make_surface(this, cyan_background, surface_width, surface_height);
 
     instructions_label_ = text_label(surface, "instructions_label", QString(), arial(15, true, true),
@@ -99,11 +99,11 @@ void multple_choice_instructions_form::build()
     instructions_for_player_ = text_label(surface, "instructions_for_player", QString(), arial(12, true),
                                           QRect(30, 42, surface_width - 60, 84));
     instructions_for_player_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ok_button_ = button(surface, "ok_button", QStringLiteral("Continue"), QRect(382, 436, 110, 34));
-    error_label_ = text_label(surface, "error_label", QStringLiteral("Please click on one of the purple squares."),
+    ok_button_ = button(surface, "ok_button", tr("Continue"), QRect(382, 436, 110, 34));
+    error_label_ = text_label(surface, "error_label", tr("Please click on one of the purple squares."),
                               arial(12, true), QRect(20, 448, 350, 24));
     set_text_colour(error_label_, QColor(200, 0, 0));
-    sample_problem_label_ = text_label(surface, "sample_problem_label", QStringLiteral("Sample Problem"),
+    sample_problem_label_ = text_label(surface, "sample_problem_label", tr("Sample Problem"),
                                        arial(14, true, true), QRect(8, 150, 135, 60));
     set_text_colour(sample_problem_label_, heading_blue);
 
@@ -111,7 +111,7 @@ void multple_choice_instructions_form::build()
     board_->show_answer(QStringLiteral("?"));
 
     possible_solutions_label_ = text_label(surface, "possible_solutions_label",
-                                           QStringLiteral("Possible Solutions to Choose From"), arial(12, true),
+                                           tr("Possible Solutions to Choose From"), arial(12, true),
                                            QRect(20, 225, 400, 22));
     for (std::size_t k = 0; k < yellow_cover_.size(); ++k) {
         const QRect square = board_->square(answers[k].choice)->geometry();
@@ -123,17 +123,17 @@ void multple_choice_instructions_form::build()
     }
 
     solution_label_ = text_label(surface, "solution_label", QString(), arial(12, true), QRect(20, 352, 430, 48));
-    answer_button_ = button(surface, "answer_button", QStringLiteral("Show me the answer."), QRect(456, 356, 166, 34));
-    second_ok_button_ = button(surface, "second_ok_button", QStringLiteral("OK"), QRect(456, 398, 80, 34));
+    answer_button_ = button(surface, "answer_button", tr("Show me the answer."), QRect(456, 356, 166, 34));
+    second_ok_button_ = button(surface, "second_ok_button", tr("OK"), QRect(456, 398, 80, 34));
     notice_label_ = text_label(surface, "notice_label",
-                               QStringLiteral("Note:  You would have to click on ALL of the solutions to answer the "
+                               tr("Note:  You would have to click on ALL of the solutions to answer the "
                                               "problem correctly."),
                                arial(12, true), QRect(20, 400, 420, 48));
     set_text_colour(notice_label_, QColor(160, 0, 0));
     correct_image_ = make_picture_widget(surface, "correct_image", "correct.svg", QRect(30, 350, 220, 110));
     correct_image_->hide();
-    play_button_ = button(surface, "play_button", QStringLiteral("Play!!!"), QRect(382, 436, 110, 34));
-    skip_ommand_ = button(surface, "skip_ommand", QStringLiteral("Skip"), QRect(506, 436, 110, 34));
+    play_button_ = button(surface, "play_button", tr("Play!!!"), QRect(382, 436, 110, 34));
+    skip_ommand_ = button(surface, "skip_ommand", tr("Skip"), QRect(506, 436, 110, 34));
 
     connect(ok_button_, &QPushButton::clicked, this, &multple_choice_instructions_form::click_continue);
     connect(answer_button_, &QPushButton::clicked, this, &multple_choice_instructions_form::show_me_the_answer);
@@ -176,15 +176,15 @@ void multple_choice_instructions_form::load()
     }
 
     if (advanced()) {
-        instructions_label_->setText(QStringLiteral("Advanced Multiple Choice Warm-up Game Instructions"));
+        instructions_label_->setText(tr("Advanced Multiple Choice Warm-up Game Instructions"));
         instructions_for_player_->setText(
-            QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "
+            tr("In this game, you use addition, subtraction, multiplication, or division to solve "
                            "problems.  There will be more than one solution and you must click on ALL sollutions to "
                            "answer the problem correctly.  For a sample problem, click continue."));
     } else {
-        instructions_label_->setText(QStringLiteral("Intermediate Multiple Choice Warm-up Game Instructions "));
+        instructions_label_->setText(tr("Intermediate Multiple Choice Warm-up Game Instructions "));
         instructions_for_player_->setText(
-            QStringLiteral("In this game, you use addition, subtraction, multiplication, or division to solve "
+            tr("In this game, you use addition, subtraction, multiplication, or division to solve "
                            "problems.  Once you know the answer, click on the corresponding purple square.  Click the "
                            "continue button to see a sample problem."));
     }
@@ -263,15 +263,15 @@ void multple_choice_instructions_form::sample_step(int counter)
         return;
     case 74:
         cue(Cue::laserppt);
-        solution_label_->setText(advanced() ? QStringLiteral("Do you see a solution?  If you do, click on it.")
-                                            : QStringLiteral("Do you see the solution?  If you do, click on it."));
+        solution_label_->setText(advanced() ? tr("Do you see a solution?  If you do, click on it.")
+                                            : tr("Do you see the solution?  If you do, click on it."));
         solution_label_->show();
         return;
     case 154:
         if (finished())
             return;
         cue(Cue::laserppt);
-        solution_label_->setText(QStringLiteral("Solution"));
+        solution_label_->setText(tr("Solution"));
         solution_label_->show();
         answer_button_->show();
         return;
@@ -343,7 +343,7 @@ void multple_choice_instructions_form::find(Answer answer)
     show_on_problem(answer);
     answer_button_->hide();
     sample_counter_ = counter_after_a_find;
-    solution_label_->setText(QStringLiteral("Now Click On The Next Correct Solution."));
+    solution_label_->setText(tr("Now Click On The Next Correct Solution."));
     solution_label_->show();
     if (all_framed()) {
         solution_label_->hide();
@@ -369,7 +369,7 @@ void multple_choice_instructions_form::reveal(Answer answer)
     cue(Cue::laserppt);
     answer_button_->hide();
     show_on_problem(answer);
-    solution_label_->setText(QString::fromLatin1(sentence));
+    solution_label_->setText(tr(sentence));
     solution_label_->show();
     second_ok_button_->show();
 }

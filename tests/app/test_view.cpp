@@ -23,6 +23,13 @@ threeDM& open_three_number(TestApp& app)
     return app.open<threeDM>(ScreenId::three_number);
 }
 
+// Keys reach the shortcuts of the active window only.
+void activate(QWidget& screen)
+{
+    screen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+}
+
 bool full_screen(QWidget& screen)
 {
     return screen.windowState().testFlag(Qt::WindowFullScreen);
@@ -31,8 +38,7 @@ bool full_screen(QWidget& screen)
 // Where a surface widget shows in the full-screen view.
 QRect shown_place(FullScreenView& view, QWidget& widget)
 {
-    const QPoint corner = widget.mapTo(view.surface(), QPoint(0, 0));
-    return QRect(view.map_from_surface(corner), view.map_from_surface(corner + QPoint(widget.width(), widget.height())));
+    return view.map_from_surface(QRect(widget.mapTo(view.surface(), QPoint(0, 0)), widget.size()));
 }
 
 }  // namespace
@@ -46,6 +52,10 @@ private slots:
         threeDM& s = open_three_number(app);
         QWidget* surface = s.centralWidget();
         QWidget* start = child(s, "start_image");
+        // Full screen takes the surface out of the window, so a test finds
+        // its elements before.
+        QWidget* ok = child(app.navigator.open(ScreenId::scoring), "ok_command");
+        app.navigator.find(ScreenId::scoring)->close_by_program();
         const QSize window_size = s.size();
         const QRect start_place = start->geometry();
 
@@ -54,6 +64,7 @@ private slots:
         QCOMPARE(child<QMenu>(s, "menu_game")->actions().last(), entry);
         QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F11));
 
+        activate(s);
         QTest::keyClick(&s, Qt::Key_F11);
         QVERIFY(app.navigator.full_screen());
         QVERIFY(full_screen(s));
@@ -63,34 +74,38 @@ private slots:
         QCOMPARE(view->surface(), surface);
         QVERIFY(s.menuBar()->isVisible());
 
+        QTRY_VERIFY(view->width() > 632 && view->height() > 425);
         // One scale for both directions, as large as the view allows, and
         // the surface centred in the view.
         const QRect whole = shown_place(*view, *surface);
         const double scale = std::min(view->width() / 632.0, view->height() / 425.0);
         QCOMPARE(view->scale(), scale);
         QVERIFY(scale > 1.0);
-        QVERIFY(std::abs(whole.width() - 632 * scale) <= 1);
-        QVERIFY(std::abs(whole.height() - 425 * scale) <= 1);
+        QVERIFY(std::abs(whole.width() - 632 * scale) <= 2);
+        QVERIFY(std::abs(whole.height() - 425 * scale) <= 2);
         QVERIFY(std::abs(whole.center().x() - view->rect().center().x()) <= 1);
         QVERIFY(std::abs(whole.center().y() - view->rect().center().y()) <= 1);
-        // Every element keeps its place and size on the scaled surface.
+        // Every element keeps its place and size on the scaled surface (to a
+        // pixel: the places are rounded outwards).
         const QRect start_shown = shown_place(*view, *start);
         QVERIFY(std::abs(start_shown.left() - (whole.left() + start_place.left() * scale)) <= 1);
         QVERIFY(std::abs(start_shown.top() - (whole.top() + start_place.top() * scale)) <= 1);
-        QVERIFY(std::abs(start_shown.width() - start_place.width() * scale) <= 1);
+        QVERIFY(std::abs(start_shown.width() - start_place.width() * scale) <= 2);
 
-        // A click where the start picture shows starts the game.
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, start_shown.center());
-        app.time.advance(4 * 70);
-        QVERIFY(s.problem_active());
-
-        // A screen opened meanwhile comes up full screen too.
+        // A screen opened meanwhile comes up full screen too, and a click
+        // lands where the player sees the button.
         Screen& scoring = app.navigator.open(ScreenId::scoring);
         QVERIFY(full_screen(scoring));
-        QVERIFY(scoring.full_screen_view());
+        QTRY_VERIFY(scoring.full_screen_view() && scoring.full_screen_view()->scale() > 1.0);
+        QTest::mouseClick(scoring.full_screen_view()->viewport(), Qt::LeftButton, {},
+                          shown_place(*scoring.full_screen_view(), *ok).center());
+        QVERIFY(!scoring.isVisible());
+        app.navigator.open(ScreenId::scoring);
+        QVERIFY(full_screen(scoring));
 
         // Escape leaves full screen on every screen; each gets its surface
         // back at its own size.
+        activate(scoring);
         QTest::keyClick(&scoring, Qt::Key_Escape);
         QVERIFY(!app.navigator.full_screen());
         for (Screen* screen : {static_cast<Screen*>(&s), &scoring}) {
@@ -102,10 +117,10 @@ private slots:
         QCOMPARE(surface->size(), QSize(632, 425));
         QCOMPARE(s.size(), window_size);
         QCOMPARE(start->geometry(), start_place);
-        QVERIFY(s.problem_active());
 
         // Escape means nothing more once the game is windowed; the menu entry
         // switches as F11 does.
+        activate(s);
         QTest::keyClick(&s, Qt::Key_Escape);
         QVERIFY(!full_screen(s));
         entry->trigger();
@@ -120,8 +135,11 @@ private slots:
         app.navigator.set_full_screen(true);
         auto& sign_in = app.open<name_form>(ScreenId::name);
         QVERIFY(full_screen(sign_in));
+        // Opened full screen, a screen covers the whole display.
+        QTRY_COMPARE(sign_in.geometry(), sign_in.screen()->geometry());
         auto* box = sign_in.full_screen_view()->surface()->findChild<QLineEdit*>("player_name_textbox");
         QVERIFY(box);
+        activate(sign_in);
         QTest::keyClicks(sign_in.focusWidget(), QStringLiteral("Ann"));
         QCOMPARE(box->text(), QStringLiteral("Ann"));
     }
@@ -130,6 +148,7 @@ private slots:
     {
         TestApp app;
         Screen& splash = app.navigator.open(ScreenId::startup);
+        activate(splash);
         QTest::keyClick(&splash, Qt::Key_F11);
         QVERIFY(full_screen(splash));
         QVERIFY(splash.isVisible());
