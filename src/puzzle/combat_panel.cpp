@@ -19,17 +19,17 @@ constexpr int frame_margin = 7;
 
 }  // namespace
 
-CombatPanel::CombatPanel(QWidget* surface, const CombatPanelSpec& spec, std::function<void()> skip_clicked,
+CombatPanel::CombatPanel(QWidget* surface, const CombatPanelSetup& setup, std::function<void()> skip_clicked,
                          std::function<void()> box_clicked)
-    : spec_(spec)
+    : setup_(setup)
 {
-    q_ = make_side(surface, Player::q, spec_.q_box, spec_.invitations_top, box_clicked);
-    p_ = make_side(surface, Player::p, spec_.p_box, spec_.invitations_top + 26, box_clicked);
+    q_ = make_side(surface, Player::q, setup_.q_box, setup_.invitations_top, box_clicked);
+    p_ = make_side(surface, Player::p, setup_.p_box, setup_.invitations_top + 26, box_clicked);
 
     // Between the boxes.
     skip_ = make_button(surface, "skip_problem_command", QStringLiteral("Skip Problem"), arial(12, true));
-    const int between = (spec_.q_box.x() + box_size.width() + spec_.p_box.x()) / 2;
-    skip_->setGeometry(QRect(QPoint(between - 65, spec_.q_box.y() + 18), QSize(130, 36)));
+    const int between = (setup_.q_box.x() + box_size.width() + setup_.p_box.x()) / 2;
+    skip_->setGeometry(QRect(QPoint(between - 65, setup_.q_box.y() + 18), QSize(130, 36)));
     // Keys belong to the players: Space must not skip the problem.
     skip_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(skip_, &QPushButton::clicked, skip_, [skip_clicked] { skip_clicked(); });
@@ -68,8 +68,8 @@ CombatPanel::Side CombatPanel::make_side(QWidget* surface, Player player, QPoint
 
 void CombatPanel::draw(const CombatReferee& referee)
 {
-    draw_side(p_, referee.box(Player::p), spec_.p_score_caption);
-    draw_side(q_, referee.box(Player::q), spec_.q_score_caption);
+    draw_side(p_, referee.box(Player::p), setup_.p_score_caption);
+    draw_side(q_, referee.box(Player::q), setup_.q_score_caption);
     skip_->setVisible(referee.skip_offered());
     skip_->setEnabled(referee.skip_offered());
 }

@@ -16,7 +16,7 @@ namespace quorvex {
 class BoardPicture;
 
 // Where a screen puts the players' boxes, and what differs in their texts.
-struct CombatPanelSpec {
+struct CombatPanelSetup {
     QPoint q_box{70, 232};  // Q's box stands left
     QPoint p_box{412, 232};  // P's box right
     int invitations_top = 326;  // Q's invitation; P's under it
@@ -31,7 +31,7 @@ struct CombatPanelSpec {
 // It draws what the referee says.
 class CombatPanel {
 public:
-    CombatPanel(QWidget* surface, const CombatPanelSpec& spec, std::function<void()> skip_clicked,
+    CombatPanel(QWidget* surface, const CombatPanelSetup& setup, std::function<void()> skip_clicked,
                 std::function<void()> box_clicked);
 
     void draw(const CombatReferee& referee);
@@ -48,7 +48,7 @@ private:
                    const std::function<void()>& box_clicked);
     void draw_side(const Side& side, const PlayerBox& box, const std::string& caption);
 
-    CombatPanelSpec spec_;
+    CombatPanelSetup setup_;
     Side p_;
     Side q_;
     QPushButton* skip_ = nullptr;

@@ -21,59 +21,53 @@ int row_top(int row)
     return operation_tops[static_cast<std::size_t>(row)] - 24;
 }
 
-StepRowSpec row_at(int row, const char* title, const QColor& colour)
+StepRowSetup row_at(int row, const char* title, const QColor& colour)
 {
     const int top = row_top(row);
-    StepRowSpec spec = step_row_names(row);
-    spec.title = title;
-    spec.title_colour = colour;
-    spec.used_colour = colour;
-    spec.panel_top = top;
-    spec.panel_height = 72;
-    spec.title_place = {12, top + 22};
-    spec.slot_top = top + 20;
-    spec.slot_lefts = {198, 358};
-    spec.operation_picture = {280, top + 24};
-    spec.equal_sign = {450, top + 20};
-    spec.result = {518, top + 20};
-    spec.buttons = {QPoint(258, top + 24), QPoint(310, top + 24), QPoint(362, top + 24), QPoint(414, top + 24)};
+    StepRowSetup setup = step_row_names(row);
+    setup.title = title;
+    setup.title_colour = colour;
+    setup.used_colour = colour;
+    setup.panel_top = top;
+    setup.panel_height = 72;
+    setup.title_place = {12, top + 22};
+    setup.slot_top = top + 20;
+    setup.slot_lefts = {198, 358};
+    setup.operation_picture = {280, top + 24};
+    setup.equal_sign = {450, top + 20};
+    setup.result = {518, top + 20};
+    setup.buttons = {QPoint(258, top + 24), QPoint(310, top + 24), QPoint(362, top + 24), QPoint(414, top + 24)};
     // A wrong step's text shows in the empty row below it; the program's
     // rows are never wrong.
     if (row + 1 < static_cast<int>(operation_tops.size())) {
         const int error_top = row_top(row + 1) + 14;
-        spec.error_text_place = {94, error_top + 12};
-        spec.error_button = {0, error_top};
-        spec.error_button_gap = 10;
+        setup.error_text_place = {94, error_top + 12};
+        setup.error_button = {0, error_top};
+        setup.error_button_gap = 10;
     }
-    spec.covers_silent = true;
-    return spec;
+    setup.covers_silent = true;
+    return setup;
 }
 
-HintOfferSpec hint_spec(int row)
+HintOfferSetup hint_setup(int row)
 {
     // Both hints are offered where the second row goes, which is empty then
     // but for its title.
     const int top = row_top(1);
-    HintOfferSpec hint;
+    HintOfferSetup hint;
     hint.offer_label_place = {150, top + 26};
     hint.image_place = {240, top + 16};
     hint.text_place = {150, top + 20};
     hint.halves_from_level = 1;  // a hint halves the points on every level
-    if (row == 1) {
-        hint.row = 1;
-        hint.offer_label_name = "show_second_hint_label";
-        hint.image_name = "show_second_hint_image";
-        hint.dark_name = "show_second_hint_dark";
-        hint.text_name = "second_hint_label";
-        hint.text_goes_when_row_begun = true;
-    }
+    if (row == 1)
+        make_second_hint(hint);
     return hint;
 }
 
-RevealSpec reveal_spec()
+RevealSetup reveal_setup()
 {
     using enum RevealAction;
-    RevealSpec reveal;
+    RevealSetup reveal;
     reveal.captions = {"SEE THIRD STEP ", "SEE FOURTH STEP "};
     // Where the fourth row goes, which is empty while the button waits.
     reveal.label_place = {150, row_top(3) + 26};
@@ -127,7 +121,7 @@ BoardParameters five_number_board()
     board.scoring.upper_levels = {65, 0.42};
     board.scoring.rewrites_texts_every_tick = true;
 
-    board.hints = {hint_spec(0), hint_spec(1)};
+    board.hints = {hint_setup(0), hint_setup(1)};
     EntryTexts& texts = board.texts;
     texts.used = "Please select from green squares.";
     texts.used_while_waiting = "Please select an operation below.";
@@ -139,19 +133,19 @@ BoardParameters five_number_board()
     texts.result_first = "Now click below on the correct operation.";
     board.trail_rise = 8;
 
-    StepRowSpec first = row_at(0, "First Step", colour::red);
+    StepRowSetup first = row_at(0, "First Step", colour::red);
     first.first_number_landed = "Now select plus, minus, times, or divides.";
     first.error_text = "Oops, wrong start.  Click to try again.";
-    StepRowSpec second = row_at(1, "Second Step", colour::dark_green);
+    StepRowSetup second = row_at(1, "Second Step", colour::dark_green);
     second.error_text = "Oops, second step is wrong.  Click to continue.";
-    StepRowSpec third = row_at(2, "Third Step", colour::magenta);
+    StepRowSetup third = row_at(2, "Third Step", colour::magenta);
     third.filled_by_program = true;
     third.result_frame_name = "third_step_background_image";
-    StepRowSpec fourth = row_at(3, "Fourth Step", colour::blue);
+    StepRowSetup fourth = row_at(3, "Fourth Step", colour::blue);
     fourth.filled_by_program = true;
     fourth.result_frame_name = "fourth_step_background_image";
     board.rows = {first, second, third, fourth};
-    board.reveal = reveal_spec();
+    board.reveal = reveal_setup();
     return board;
 }
 

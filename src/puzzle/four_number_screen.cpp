@@ -18,50 +18,45 @@ namespace {
 constexpr int first_row_top = 148;
 constexpr int row_spacing = 84;
 
-StepRowSpec row_at(int row, const char* title, const QColor& colour)
+StepRowSetup row_at(int row, const char* title, const QColor& colour)
 {
     const int top = first_row_top + row * row_spacing;
-    StepRowSpec spec = step_row_names(row);
-    spec.title = title;
-    spec.title_colour = colour;
-    spec.used_colour = colour;
-    spec.combat_error_text = "Oops, you are wrong. Click to continue";
-    spec.panel_top = top;
-    spec.panel_height = 80;
-    spec.title_place = {12, top + 8};
-    spec.slot_top = top + 24;
-    spec.slot_lefts = {150, 310};
-    spec.operation_picture = {232, top + 28};
-    spec.equal_sign = {402, top + 24};
-    spec.result = {470, top + 24};
-    spec.buttons = {QPoint(210, top + 28), QPoint(262, top + 28), QPoint(314, top + 28), QPoint(366, top + 28)};
+    StepRowSetup setup = step_row_names(row);
+    setup.title = title;
+    setup.title_colour = colour;
+    setup.used_colour = colour;
+    setup.combat_error_text = "Oops, you are wrong. Click to continue";
+    setup.panel_top = top;
+    setup.panel_height = 80;
+    setup.title_place = {12, top + 8};
+    setup.slot_top = top + 24;
+    setup.slot_lefts = {150, 310};
+    setup.operation_picture = {232, top + 28};
+    setup.equal_sign = {402, top + 24};
+    setup.result = {470, top + 24};
+    setup.buttons = {QPoint(210, top + 28), QPoint(262, top + 28), QPoint(314, top + 28), QPoint(366, top + 28)};
     // The error of a row shows in the empty row below it; the third row's
     // above the first.
     const int error_top = row < 2 ? top + row_spacing : first_row_top - 46;
-    spec.error_text_place = {94, error_top + 12};
-    spec.error_button = {0, error_top};
-    spec.error_button_gap = 10;
-    return spec;
+    setup.error_text_place = {94, error_top + 12};
+    setup.error_button = {0, error_top};
+    setup.error_button_gap = 10;
+    return setup;
 }
 
-HintOfferSpec hint_spec(int row)
+HintOfferSetup hint_setup(int row)
 {
     // Both hints are offered where the second row goes, which is empty then.
     const int top = first_row_top + row_spacing;
-    HintOfferSpec hint;
+    HintOfferSetup hint;
     hint.offer_label_place = {60, top + 12};
     hint.image_place = {150, top + 1};
     hint.text_place = {150, top + 6};
     hint.combat_text_top = first_row_top - 34;
     hint.halves_from_level = 1;  // a hint halves the points on every level
     if (row == 1) {
-        hint.row = 1;
-        hint.offer_label_name = "show_second_hint_label";
-        hint.image_name = "show_second_hint_image";
-        hint.dark_name = "show_second_hint_dark";
-        hint.text_name = "second_hint_label";
+        make_second_hint(hint);
         hint.beeps = false;
-        hint.text_goes_when_row_begun = true;
     }
     return hint;
 }
@@ -104,25 +99,25 @@ BoardParameters four_number_board()
     board.scoring.first_upper_level = 2;
     board.scoring.zero_bonus_first = true;
 
-    board.hints = {hint_spec(0), hint_spec(1)};
+    board.hints = {hint_setup(0), hint_setup(1)};
     board.texts.result_not_now = "Please click on valid square.";
     board.texts.start_again_with_unsolvable = "Click on the first number from your solution or on UNSOLVABLE.";
     board.trail_rise = 8;
 
-    StepRowSpec first = row_at(0, "First Step", colour::red);
+    StepRowSetup first = row_at(0, "First Step", colour::red);
     first.first_number_landed = "Now select plus, minus, times, or divides.";
     first.error_text = "Oops, wrong start.  Click to try again.";
     first.guides_after_error = false;
-    StepRowSpec second = row_at(1, "Second Step", colour::dark_green);
+    StepRowSetup second = row_at(1, "Second Step", colour::dark_green);
     second.error_text = "Oops, second step is wrong.  Click to continue.";
     second.accepted_hides_instruction = true;
-    StepRowSpec third = row_at(2, "Third Step", colour::magenta);
+    StepRowSetup third = row_at(2, "Third Step", colour::magenta);
     third.error_text = "Oops, third step is wrong.  Click to continue.";
     third.covers_warn = {false, false};
     board.rows = {first, second, third};
 
     // The boxes stand below UNSOLVABLE, where the second and third rows go.
-    CombatPanelSpec combat;
+    CombatPanelSetup combat;
     combat.q_box = {70, 240};
     combat.p_box = {412, 240};
     combat.invitations_top = 330;

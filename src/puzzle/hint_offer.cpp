@@ -7,15 +7,15 @@
 
 namespace quorvex {
 
-HintOffer::HintOffer(QWidget* surface, HintOfferSpec spec, std::function<void()> clicked)
-    : spec_(std::move(spec))
-    , offer_label_(make_caption(surface, spec_.offer_label_name, QStringLiteral("SEE HINT"), arial(13.5, true),
-                                spec_.offer_label_place))
-    , button_(surface, spec_.image_name, spec_.dark_name, "hint.svg", QRect(spec_.image_place, QSize(42, 42)),
+HintOffer::HintOffer(QWidget* surface, HintOfferSetup setup, std::function<void()> clicked)
+    : setup_(std::move(setup))
+    , offer_label_(make_caption(surface, setup_.offer_label_name, QStringLiteral("SEE HINT"), arial(13.5, true),
+                                setup_.offer_label_place))
+    , button_(surface, setup_.image_name, setup_.dark_name, "hint.svg", QRect(setup_.image_place, QSize(42, 42)),
               std::move(clicked))
 {
     set_colours(offer_label_, colour::blue, std::nullopt);
-    text_ = make_caption(surface, spec_.text_name, QString(), arial(18, true), spec_.text_place);
+    text_ = make_caption(surface, setup_.text_name, QString(), arial(18, true), setup_.text_place);
     set_colours(text_, colour::blue, std::nullopt);
 }
 
@@ -67,7 +67,7 @@ void HintOffer::set_pointer(Qt::CursorShape shape)
 
 void HintOffer::place_text(bool combat)
 {
-    text_->move(text_->x(), combat ? spec_.combat_text_top : spec_.text_place.y());
+    text_->move(text_->x(), combat ? setup_.combat_text_top : setup_.text_place.y());
 }
 
 }  // namespace quorvex

@@ -16,7 +16,7 @@ namespace quorvex {
 
 // One hint of a problem: its "SEE HINT" offer and its text. The defaults are
 // the first hint of the three-number game.
-struct HintOfferSpec {
+struct HintOfferSetup {
     int row = 0;  // offered until this step row is begun
     std::string offer_label_name = "SHOW_FIRST_HINT_LABEL";
     std::string image_name = "SHOW_FIRST_HINT_IMAGE";
@@ -31,13 +31,25 @@ struct HintOfferSpec {
     bool text_goes_when_row_begun = false;  // else when the row is completed
 };
 
+// The second offer of a screen that has two: it stands for the second step row,
+// under its own names, and its text goes as soon as that row is begun.
+inline void make_second_hint(HintOfferSetup& hint)
+{
+    hint.row = 1;
+    hint.offer_label_name = "show_second_hint_label";
+    hint.image_name = "show_second_hint_image";
+    hint.dark_name = "show_second_hint_dark";
+    hint.text_name = "second_hint_label";
+    hint.text_goes_when_row_begun = true;
+}
+
 // A hint offer: after the hint delay, counted from when it is armed, "SEE
 // HINT" comes up unless its row has been begun; a click shows the hint text.
 class HintOffer {
 public:
-    HintOffer(QWidget* surface, HintOfferSpec spec, std::function<void()> clicked);
+    HintOffer(QWidget* surface, HintOfferSetup setup, std::function<void()> clicked);
 
-    const HintOfferSpec& spec() const { return spec_; }
+    const HintOfferSetup& setup() const { return setup_; }
 
     // A new problem: nothing shows, nothing is armed.
     void reset();
@@ -58,7 +70,7 @@ public:
     void place_text(bool combat);
 
 private:
-    HintOfferSpec spec_;
+    HintOfferSetup setup_;
     QLabel* offer_label_;
     ImageButton button_;
     QLabel* text_;

@@ -55,10 +55,10 @@ void set_all_visible(const std::vector<QWidget*>& parts, bool shown)
         part->setVisible(shown);
 }
 
-std::vector<bool> program_rows(const std::vector<StepRowSpec>& rows)
+std::vector<bool> program_rows(const std::vector<StepRowSetup>& rows)
 {
     std::vector<bool> filled;
-    for (const StepRowSpec& row : rows)
+    for (const StepRowSetup& row : rows)
         filled.push_back(row.filled_by_program);
     return filled;
 }
@@ -173,15 +173,15 @@ void PuzzleBoard::build_rows()
         handlers.operation_clicked = [this, r](int operation) { choose_operation(r, operation); };
         handlers.cover_clicked = [this, r](int slot) { click_slot_cover(r, slot); };
         handlers.error_clicked = [this, r] { continue_after_error(r); };
-        const StepRowSpec& spec = parameters_.rows[static_cast<std::size_t>(r)];
+        const StepRowSetup& setup = parameters_.rows[static_cast<std::size_t>(r)];
         const bool result_is_number = entry_.result_source(r) != no_source;
         rows_.push_back(
-            std::make_unique<StepRowView>(surface_, spec, parameters_.numbers.look, result_is_number, handlers));
+            std::make_unique<StepRowView>(surface_, setup, parameters_.numbers.look, result_is_number, handlers));
         if (result_is_number) {
             const StepRowView& row = *rows_.back();
             numbers_->add_result(row.result(), row.result_frame(), row.result_cover(), row.result_yellow());
         }
-        used_colours.push_back(spec.used_colour);
+        used_colours.push_back(setup.used_colour);
     }
     numbers_->set_used_colours(std::move(used_colours));
     numbers_->watch([this](int i) { return entry_.source(i).clickable && !busy(); },
@@ -237,7 +237,7 @@ void PuzzleBoard::build_keys()
     for (std::size_t k = 0; k < operation_keys.size(); ++k) {
         std::vector<QWidget*> buttons;
         for (const auto& row : rows_)
-            if (!row->spec().filled_by_program)
+            if (!row->setup().filled_by_program)
                 buttons.push_back(row->operation_button(static_cast<int>(k)));
         keys_->bind(operation_keys[k].first, buttons, operation_keys[k].second);
     }
@@ -548,7 +548,7 @@ void PuzzleBoard::begin_problem()
     }
     entry_.deal(deal_.numbers);
     for (const auto& hint : hints_)
-        if (hint->spec().row == 0)
+        if (hint->setup().row == 0)
             hint->set_text(qs(deal_.hint_text));
 
     if (goes_on)
@@ -610,7 +610,7 @@ void PuzzleBoard::offer_hints()
 {
     const double now = services().clock.seconds();
     for (const auto& hint : hints_)
-        if (hint->tick(now, state().hint_delay_seconds, entry_.row_started(hint->spec().row)) && hint->spec().beeps)
+        if (hint->tick(now, state().hint_delay_seconds, entry_.row_started(hint->setup().row)) && hint->setup().beeps)
             beep();
 }
 
@@ -682,7 +682,7 @@ void PuzzleBoard::go_live()
     problem_start_time_ = services().clock.seconds();
     problem_active_ = true;
     for (const auto& hint : hints_)
-        if (hint->spec().row == 0)
+        if (hint->setup().row == 0)
             hint->arm(problem_start_time_);
     score_.last_bonus_shown = time_bonus(parameters_.scoring.rule_for_level(level()), 0).value_or(0);
     if (combat()) {
@@ -775,7 +775,7 @@ void PuzzleBoard::pick_number(int source)
         if (outcome.verdict == PickVerdict::first_number) {
             show_instruction(entry_.is_result(source) ? texts.result_first : texts.first_number, false);
             for (const auto& hint : hints_)
-                if (hint->spec().row == outcome.row && hint->spec().text_goes_when_row_begun)
+                if (hint->setup().row == outcome.row && hint->setup().text_goes_when_row_begun)
                     hint->set_text_shown(false);
         }
         break;
@@ -800,7 +800,7 @@ void PuzzleBoard::land()
     const std::optional<StepResult> step = entry_.land();
     if (!step) {
         // The first number is in place: the row's operations come up.
-        const std::string& guidance = rows_[static_cast<std::size_t>(row)]->spec().first_number_landed;
+        const std::string& guidance = rows_[static_cast<std::size_t>(row)]->setup().first_number_landed;
         if (!guidance.empty())
             show_instruction(guidance, false);
         redraw();
@@ -809,7 +809,7 @@ void PuzzleBoard::land()
     if (step->swapped)
         cue(Cue::drop2);
     for (const auto& hint : hints_)
-        if (hint->spec().row == row)
+        if (hint->setup().row == row)
             hint->set_text_shown(false);
 
     const StepCheck check = check_step({entry_.available(), entry_.completed_rows(), deal_.target});
@@ -831,10 +831,10 @@ void PuzzleBoard::land()
     case StepVerdict::accepted:
         cue(Cue::tada);
         set_unsolvable_shown(false);
-        if (rows_[static_cast<std::size_t>(row)]->spec().accepted_hides_instruction)
+        if (rows_[static_cast<std::size_t>(row)]->setup().accepted_hides_instruction)
             hide_instruction();
         for (const auto& hint : hints_) {
-            if (hint->spec().row == row + 1) {
+            if (hint->setup().row == row + 1) {
                 hint->set_text(qs(check.next_hint));
                 hint->arm(services().clock.seconds());
             }
@@ -879,7 +879,7 @@ void PuzzleBoard::continue_after_error(int row)
     if (!entry_.continue_after_error(row))
         return;
     cue(Cue::laserppt);
-    if (rows_[static_cast<std::size_t>(row)]->spec().guides_after_error)
+    if (rows_[static_cast<std::size_t>(row)]->setup().guides_after_error)
         show_instruction(parameters_.texts.start_again, false);
     if (!entry_.entry_started())
         show_unsolvable_on_its_levels();
@@ -888,11 +888,11 @@ void PuzzleBoard::continue_after_error(int row)
 
 void PuzzleBoard::click_slot_cover(int row, int slot)
 {
-    const StepRowSpec& spec = rows_[static_cast<std::size_t>(row)]->spec();
-    if (spec.covers_silent)
+    const StepRowSetup& setup = rows_[static_cast<std::size_t>(row)]->setup();
+    if (setup.covers_silent)
         return;
     cue(Cue::m_error);
-    if (spec.covers_warn[static_cast<std::size_t>(slot)])
+    if (setup.covers_warn[static_cast<std::size_t>(slot)])
         show_instruction(entry_.operation_buttons_showing() ? parameters_.texts.not_now_operations
                                                             : parameters_.texts.not_now,
                          true);
@@ -935,7 +935,7 @@ void PuzzleBoard::take_hint(int index)
     score_.hints_taken += 1;
     hint.set_offer_shown(false);
     hint_used_in_game_ = true;
-    if (level() >= hint.spec().halves_from_level) {
+    if (level() >= hint.setup().halves_from_level) {
         score_.points = halve_points(score_.points);
         set_status(status_->score_label, score_text(score_.points));
     }

@@ -103,17 +103,17 @@ struct BoardParameters {
     int blink_yellow_at = 5;
 
     ScoringParameters scoring;
-    std::vector<HintOfferSpec> hints{HintOfferSpec{}};
+    std::vector<HintOfferSetup> hints{HintOfferSetup{}};
     EntryTexts texts;
 
     int trail_rise = 13;  // the trail ends this far above a slot
-    std::vector<StepRowSpec> rows;
+    std::vector<StepRowSetup> rows;
 
     // The players' boxes of a combat game; a screen without one has no combat.
-    std::optional<CombatPanelSpec> combat;
+    std::optional<CombatPanelSetup> combat;
 
     // How the rows the program fills are shown; none without a script.
-    RevealSpec reveal;
+    RevealSetup reveal;
 };
 
 // The board of a dealt problem.

@@ -10,16 +10,16 @@
 
 namespace quorvex {
 
-StepReveal::StepReveal(QWidget* surface, RevealSpec spec, StepEntry& entry, SlideTrail& trail, Hooks hooks)
-    : spec_(std::move(spec))
+StepReveal::StepReveal(QWidget* surface, RevealSetup setup, StepEntry& entry, SlideTrail& trail, Hooks hooks)
+    : setup_(std::move(setup))
     , entry_(entry)
     , trail_(trail)
     , hooks_(std::move(hooks))
 {
-    label_ = make_caption(surface, spec_.label_name, QString(), arial(13.5, true), spec_.label_place);
+    label_ = make_caption(surface, setup_.label_name, QString(), arial(13.5, true), setup_.label_place);
     set_colours(label_, colour::blue, std::nullopt);
-    button_ = std::make_unique<ImageButton>(surface, spec_.image_name, spec_.dark_name, "reveal.svg",
-                                            QRect(spec_.image_place, QSize(42, 42)), [this] { click(); });
+    button_ = std::make_unique<ImageButton>(surface, setup_.image_name, setup_.dark_name, "reveal.svg",
+                                            QRect(setup_.image_place, QSize(42, 42)), [this] { click(); });
     button_->picture()->setCursor(Qt::PointingHandCursor);
     reset();
 }
@@ -33,8 +33,8 @@ QWidget* StepReveal::button() const
 
 void StepReveal::set_button_shown(bool shown)
 {
-    if (!spec_.captions.empty()) {
-        label_->setText(QString::fromStdString(spec_.captions[caption_]));
+    if (!setup_.captions.empty()) {
+        label_->setText(QString::fromStdString(setup_.captions[caption_]));
         label_->adjustSize();
     }
     label_->setVisible(shown);
@@ -74,8 +74,8 @@ void StepReveal::click()
     set_button_shown(false);
     if (caption_ == 0)
         holds_hourglass_ = false;
-    if (!spec_.captions.empty())
-        caption_ = (caption_ + 1) % spec_.captions.size();
+    if (!setup_.captions.empty())
+        caption_ = (caption_ + 1) % setup_.captions.size();
     hooks_.redraw();
 }
 
@@ -89,7 +89,7 @@ void StepReveal::tick()
 void StepReveal::run(int tick)
 {
     bool acted = false;
-    for (const RevealStep& step : spec_.script) {
+    for (const RevealStep& step : setup_.script) {
         if (step.tick != tick)
             continue;
         for (const auto& action : step.actions) {

@@ -43,7 +43,7 @@ struct RevealStep {
 
 // A board whose program fills its last rows shows them when the player asks,
 // one part per click of a button, on the secondary timer.
-struct RevealSpec {
+struct RevealSetup {
     std::string label_name = "SHOW_STEPS_3_AND_4_LABEL";
     std::string image_name = "SHOW_STEPS_3_AND_4_IMAGE";
     std::string dark_name = "show_steps_3_dark";
@@ -68,7 +68,7 @@ public:
         std::function<void()> finished;
     };
 
-    StepReveal(QWidget* surface, RevealSpec spec, StepEntry& entry, SlideTrail& trail, Hooks hooks);
+    StepReveal(QWidget* surface, RevealSetup setup, StepEntry& entry, SlideTrail& trail, Hooks hooks);
     ~StepReveal();
 
     // The program's rows are in step entry: the button offers the first part.
@@ -91,7 +91,7 @@ private:
     void act(RevealAction action, int row);
     void slide(int row, int slot);
 
-    RevealSpec spec_;
+    RevealSetup setup_;
     StepEntry& entry_;
     SlideTrail& trail_;
     Hooks hooks_;

@@ -21,7 +21,7 @@ constexpr std::array<const char*, 2> slot_words{"_first", "_second"};
 
 }  // namespace
 
-StepRowSpec step_row_names(int row)
+StepRowSetup step_row_names(int row)
 {
     struct Names {
         const char* ordinal;
@@ -38,26 +38,26 @@ StepRowSpec step_row_names(int row)
         {"fourth", "step_four_label", "STEP_FOUR_BLACK", "FOURTH_STEP_ANSWER_LABEL", "fourth_step_error_label"},
     }};
     const Names& n = names[static_cast<std::size_t>(std::clamp(row, 0, 3))];
-    StepRowSpec row_spec;
-    row_spec.prefix = std::string(n.ordinal) + "_step";
-    row_spec.title_name = n.title;
-    row_spec.title_black_name = n.title_black;
-    row_spec.result_name = n.result;
-    row_spec.error_label_name = n.error_label;
-    row_spec.result_frame_name = row_spec.prefix + "_answer_background";
+    StepRowSetup row_setup;
+    row_setup.prefix = std::string(n.ordinal) + "_step";
+    row_setup.title_name = n.title;
+    row_setup.title_black_name = n.title_black;
+    row_setup.result_name = n.result;
+    row_setup.error_label_name = n.error_label;
+    row_setup.result_frame_name = row_setup.prefix + "_answer_background";
     if (row == 0)
-        row_spec.button_names = {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL",
+        row_setup.button_names = {"PLUS_OPERATION_LABEL", "MINUS_OPERATION_LABEL", "TIMES_OPERATION_LABEL",
                                  "division_operation_label"};
     else
-        row_spec.button_names = {row_spec.prefix + "_plus_operation_label", row_spec.prefix + "_minus_operation_label",
-                                 row_spec.prefix + "_times_operation_label",
-                                 row_spec.prefix + "_division_operation_label"};
-    return row_spec;
+        row_setup.button_names = {row_setup.prefix + "_plus_operation_label", row_setup.prefix + "_minus_operation_label",
+                                 row_setup.prefix + "_times_operation_label",
+                                 row_setup.prefix + "_division_operation_label"};
+    return row_setup;
 }
 
-StepRowView::StepRowView(QWidget* surface, const StepRowSpec& spec, const NumberLook& look, bool result_is_number,
+StepRowView::StepRowView(QWidget* surface, const StepRowSetup& setup, const NumberLook& look, bool result_is_number,
                          const StepRowHandlers& handlers)
-    : spec_(spec)
+    : setup_(setup)
     , look_(look)
 {
     const QSize size = look_.square_size;
@@ -70,28 +70,28 @@ StepRowView::StepRowView(QWidget* surface, const StepRowSpec& spec, const Number
         return BoardPicture::make(surface, BoardPicture::Kind::hatch, name, QRect(square, size + look_.cover_growth));
     };
 
-    panel_ = BoardPicture::make(surface, BoardPicture::Kind::panel, spec_.prefix + "_panel",
-                                QRect(3, spec_.panel_top, 615, spec_.panel_height));
+    panel_ = BoardPicture::make(surface, BoardPicture::Kind::panel, setup_.prefix + "_panel",
+                                QRect(3, setup_.panel_top, 615, setup_.panel_height));
     panel_->set_colour(QColor(176, 224, 255));
-    const QRect title_place(spec_.title_place, QSize(118, 60));
-    const QString title = QString::fromStdString(spec_.title);
+    const QRect title_place(setup_.title_place, QSize(118, 60));
+    const QString title = QString::fromStdString(setup_.title);
     // One line, as "First Step" has: a longer title takes a slightly smaller size.
     const QFont title_font = font_to_fit(arial(15.75, true, true), title, title_place.width());
-    title_black_ = make_placed_label(surface, spec_.title_black_name, title, title_font, title_place.translated(1, 1),
+    title_black_ = make_placed_label(surface, setup_.title_black_name, title, title_font, title_place.translated(1, 1),
                                      Qt::AlignLeft | Qt::AlignTop);
     set_colours(title_black_, colour::black, std::nullopt);
-    title_ = make_placed_label(surface, spec_.title_name, title, title_font, title_place, Qt::AlignLeft | Qt::AlignTop);
-    set_colours(title_, spec_.title_colour, std::nullopt);
+    title_ = make_placed_label(surface, setup_.title_name, title, title_font, title_place, Qt::AlignLeft | Qt::AlignTop);
+    set_colours(title_, setup_.title_colour, std::nullopt);
 
     for (std::size_t k = 0; k < slots_.size(); ++k) {
         Slot& slot = slots_[k];
-        const QPoint place(spec_.slot_lefts[k], spec_.slot_top);
-        const std::string base = spec_.prefix + slot_words[k];
+        const QPoint place(setup_.slot_lefts[k], setup_.slot_top);
+        const std::string base = setup_.prefix + slot_words[k];
         slot.frame = frame(base + "_gray_image", place);
         slot.frame->set_colour(colour::gray);
         slot.label = make_placed_label(surface, base + "_label", QString(), number_font, QRect(place, size),
                                        Qt::AlignCenter);
-        set_colours(slot.label, spec_.used_colour, colour::cyan);
+        set_colours(slot.label, setup_.used_colour, colour::cyan);
         slot.cover = hatch(base + "_cover", place);
         slot.cover_area = new QWidget(surface);
         slot.cover_area->setObjectName(QString::fromStdString(base + "_label_cover"));
@@ -102,28 +102,28 @@ StepRowView::StepRowView(QWidget* surface, const StepRowSpec& spec, const Number
                                               }});
     }
     for (std::size_t k = 0; k < operation_pictures_.size(); ++k)
-        operation_pictures_[k] = make_picture_widget(surface, spec_.prefix + "_operation_" + operation_suffixes[k],
-                                                     operation_files[k], QRect(spec_.operation_picture, QSize(45, 38)));
-    equal_sign_ = make_caption(surface, spec_.prefix + "_equal_sign", QStringLiteral("="), number_font,
-                               spec_.equal_sign);
+        operation_pictures_[k] = make_picture_widget(surface, setup_.prefix + "_operation_" + operation_suffixes[k],
+                                                     operation_files[k], QRect(setup_.operation_picture, QSize(45, 38)));
+    equal_sign_ = make_caption(surface, setup_.prefix + "_equal_sign", QStringLiteral("="), number_font,
+                               setup_.equal_sign);
     set_colours(equal_sign_, colour::black, std::nullopt);
 
-    result_frame_ = frame(spec_.result_frame_name, spec_.result);
-    result_ = make_placed_label(surface, spec_.result_name, QString(), number_font, QRect(spec_.result, size),
+    result_frame_ = frame(setup_.result_frame_name, setup_.result);
+    result_ = make_placed_label(surface, setup_.result_name, QString(), number_font, QRect(setup_.result, size),
                                 Qt::AlignCenter);
-    result_cover_ = hatch(spec_.prefix + "_answer_cover", spec_.result);
+    result_cover_ = hatch(setup_.prefix + "_answer_cover", setup_.result);
     if (result_is_number) {
-        result_yellow_ = BoardPicture::make(surface, BoardPicture::Kind::yellow_frame, spec_.prefix + "_answer_yellow",
-                                            QRect(spec_.result - QPoint(2, 1), size + QSize(4, 3)));
+        result_yellow_ = BoardPicture::make(surface, BoardPicture::Kind::yellow_frame, setup_.prefix + "_answer_yellow",
+                                            QRect(setup_.result - QPoint(2, 1), size + QSize(4, 3)));
         result_yellow_->hide();
     } else {
         set_colours(result_, colour::yellow, colour::magenta);
     }
 
-    if (!spec_.filled_by_program) {
+    if (!setup_.filled_by_program) {
         for (std::size_t k = 0; k < buttons_.size(); ++k) {
-            auto* button = make_placed_label(surface, spec_.button_names[k], QString::fromLatin1(operation_captions[k]),
-                                             arial(k == 3 ? 27.75 : 24, true), QRect(spec_.buttons[k], QSize(45, 38)),
+            auto* button = make_placed_label(surface, setup_.button_names[k], QString::fromLatin1(operation_captions[k]),
+                                             arial(k == 3 ? 27.75 : 24, true), QRect(setup_.buttons[k], QSize(45, 38)),
                                              Qt::AlignCenter);
             set_colours(button, colour::yellow, colour::black);
             buttons_[k] = button;
@@ -131,12 +131,12 @@ StepRowView::StepRowView(QWidget* surface, const StepRowSpec& spec, const Number
                                          handlers.operation_left,
                                          [handlers, k] { handlers.operation_clicked(static_cast<int>(k)); }});
         }
-        error_label_ = make_caption(surface, spec_.error_label_name, QString::fromStdString(spec_.error_text),
-                                    arial(12, true), spec_.error_text_place);
+        error_label_ = make_caption(surface, setup_.error_label_name, QString::fromStdString(setup_.error_text),
+                                    arial(12, true), setup_.error_text_place);
         set_colours(error_label_, colour::red, colour::white);
-        error_button_ = std::make_unique<ImageButton>(surface, spec_.prefix + "_error_image",
-                                                      spec_.prefix + "_error_dark", "continue.svg",
-                                                      QRect(spec_.error_button, QSize(42, 42)), handlers.error_clicked);
+        error_button_ = std::make_unique<ImageButton>(surface, setup_.prefix + "_error_image",
+                                                      setup_.prefix + "_error_dark", "continue.svg",
+                                                      QRect(setup_.error_button, QSize(42, 42)), handlers.error_clicked);
     }
     draw(StepRow{}, false, false);
     title_->hide();
@@ -171,7 +171,7 @@ void StepRowView::draw(const StepRow& row, bool busy, bool combat)
     if (!result_yellow_)
         result_cover_->hide();
 
-    if (spec_.filled_by_program)
+    if (setup_.filled_by_program)
         return;
     for (QLabel* button : buttons_) {
         if (row.buttons_shown && !buttons_shown_)
@@ -181,11 +181,11 @@ void StepRowView::draw(const StepRow& row, bool busy, bool combat)
     }
     buttons_shown_ = row.buttons_shown;
     if (row.error_shown && !error_shown_) {
-        error_label_->setText(QString::fromStdString(combat ? spec_.combat_error_text : spec_.error_text));
+        error_label_->setText(QString::fromStdString(combat ? setup_.combat_error_text : setup_.error_text));
         error_label_->adjustSize();
-        if (spec_.error_button_gap > 0)
+        if (setup_.error_button_gap > 0)
             error_button_->move_to(
-                QPoint(error_label_->geometry().right() + 1 + spec_.error_button_gap, spec_.error_button.y()));
+                QPoint(error_label_->geometry().right() + 1 + setup_.error_button_gap, setup_.error_button.y()));
         error_label_->raise();
         error_button_->raise();
     }

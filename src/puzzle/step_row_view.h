@@ -22,7 +22,7 @@ class BoardPicture;
 class ImageButton;
 
 // One step row of the board: its control names, captions and places.
-struct StepRowSpec {
+struct StepRowSetup {
     std::string prefix;            // "first_step": slots, covers, pictures, panel
     std::string title_name;        // "step_one_label"
     std::string title_black_name;  // "step_one_black_label"
@@ -58,7 +58,7 @@ struct StepRowSpec {
 
 // The names every step row has, after the row's ordinal ("first", "second",
 // "third", "fourth"); texts and places are left for the screen to fill in.
-StepRowSpec step_row_names(int row);
+StepRowSetup step_row_names(int row);
 
 // What a row does with the player's clicks.
 struct StepRowHandlers {
@@ -75,13 +75,13 @@ struct StepRowHandlers {
 class StepRowView {
 public:
     // `result_is_number`: the row's result is a number a later step may use.
-    StepRowView(QWidget* surface, const StepRowSpec& spec, const NumberLook& look, bool result_is_number,
+    StepRowView(QWidget* surface, const StepRowSetup& setup, const NumberLook& look, bool result_is_number,
                 const StepRowHandlers& handlers);
     ~StepRowView();
 
     void draw(const StepRow& row, bool busy, bool combat);
 
-    const StepRowSpec& spec() const { return spec_; }
+    const StepRowSetup& setup() const { return setup_; }
     QLabel* slot_label(int slot) const { return slots_[static_cast<std::size_t>(slot)].label; }
     // The result as a number of the board (label, frame, hatched cover, pressed frame).
     QLabel* result() const { return result_; }
@@ -103,7 +103,7 @@ private:
         QWidget* cover_area = nullptr;  // takes the clicks on a filled slot
     };
 
-    StepRowSpec spec_;
+    StepRowSetup setup_;
     NumberLook look_;
     BoardPicture* panel_ = nullptr;
     QLabel* title_black_ = nullptr;

@@ -15,7 +15,7 @@ BoardParameters three_number_board()
     BoardParameters board;  // the defaults are the three-number values
     board.menu_host = MenuHost::three_number;
 
-    StepRowSpec first = step_row_names(0);
+    StepRowSetup first = step_row_names(0);
     first.title = "First Step";
     first.title_colour = colour::red;
     first.used_colour = colour::red;
@@ -32,7 +32,7 @@ BoardParameters three_number_board()
     first.error_text_place = {94, 278};
     first.error_button = {429, 271};
 
-    StepRowSpec second = step_row_names(1);
+    StepRowSetup second = step_row_names(1);
     second.title = "Second Step";
     second.title_colour = colour::magenta;
     second.used_colour = colour::magenta;
@@ -50,7 +50,7 @@ BoardParameters three_number_board()
     second.error_button = {443, 116};
 
     board.rows = {first, second};
-    board.combat = CombatPanelSpec{};
+    board.combat = CombatPanelSetup{};
     return board;
 }
 

@@ -28,7 +28,7 @@ BoardParameters four_number_shape()
     board.numbers.letters = {"A", "B", "C", "D"};
     board.numbers.squares = {{110, 37}, {190, 37}, {270, 37}, {350, 37}};
     board.numbers.letter_places = {{130, 109}, {210, 109}, {290, 109}, {370, 109}};
-    StepRowSpec third = step_row_names(2);
+    StepRowSetup third = step_row_names(2);
     third.title = "Third Step";
     third.used_colour = QColor(255, 0, 255);
     third.error_text = "Oops, third step is wrong.  Click to continue.";
@@ -44,7 +44,7 @@ BoardParameters four_number_shape()
     board.rows.push_back(third);
     board.rows[1].used_colour = QColor(0, 128, 0);
 
-    HintOfferSpec second;
+    HintOfferSetup second;
     second.row = 1;
     second.offer_label_name = "show_second_hint_label";
     second.image_name = "show_second_hint_image";
