@@ -23,7 +23,9 @@ FullScreenView::FullScreenView(QWidget* surface, QWidget* parent)
     auto* scene = new QGraphicsScene(this);
     const QSize size = surface->size();
     proxy_ = scene->addWidget(surface);
-    proxy_->resize(size);
+    // The surface comes with the place it had in its window, below the menu
+    // bar; in the scene it starts at the origin, where the scene rect does.
+    proxy_->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
     setScene(scene);
     setFocusPolicy(Qt::StrongFocus);
@@ -45,7 +47,7 @@ QWidget* FullScreenView::release()
 
 QRect FullScreenView::map_from_surface(const QRect& part) const
 {
-    return mapFromScene(QRectF(part)).boundingRect();
+    return mapFromScene(proxy_->mapToScene(QRectF(part))).boundingRect();
 }
 
 void FullScreenView::fit()

@@ -41,6 +41,50 @@ QRect shown_place(FullScreenView& view, QWidget& widget)
     return view.map_from_surface(QRect(widget.mapTo(view.surface(), QPoint(0, 0)), widget.size()));
 }
 
+// The view shows the whole surface, scaled evenly to the largest size that
+// fits and centred: checked on the pixels the player sees, against the
+// surface's own picture, so that it holds whatever the view's own mapping says.
+void check_shows_whole_surface(FullScreenView& view, QWidget& surface)
+{
+    const QImage seen = view.viewport()->grab().toImage();
+    const QImage own = surface.grab().toImage();
+    const QSizeF size = surface.size();
+    const double scale = std::min(view.viewport()->width() / size.width(), view.viewport()->height() / size.height());
+    const QPointF corner((view.viewport()->width() - size.width() * scale) / 2,
+                         (view.viewport()->height() - size.height() * scale) / 2);
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 &&
+               std::abs(a.blue() - b.blue()) <= 24;
+    };
+    // A few pixels inside each edge, halfway along it, the surface must show
+    // what it has there; a few pixels outside, the view's background. (At the
+    // edge itself the rounding of the centring may shift a pixel.)
+    const QColor background = view.backgroundBrush().color();
+    const QSizeF shown_size = size * scale;
+    const QPointF middle = corner + QPointF(shown_size.width(), shown_size.height()) / 2;
+    const QPointF edges[] = {{middle.x(), corner.y()}, {middle.x(), corner.y() + shown_size.height()},
+                             {corner.x(), middle.y()}, {corner.x() + shown_size.width(), middle.y()}};
+    for (const QPointF edge : edges) {
+        QPointF inward = middle - edge;
+        inward /= std::max(std::abs(inward.x()), std::abs(inward.y()));  // a unit step
+        const QPoint inside = (edge + 3 * inward).toPoint();
+        const QPoint own_point = ((QPointF(inside) + QPointF(0.5, 0.5) - corner) / scale).toPoint();
+        const QColor shown = seen.pixelColor(inside);
+        const QColor expected = own.pixelColor(own_point);
+        if (!near(shown, expected))
+            QFAIL(qPrintable(QStringLiteral("the view shows %1 at (%2,%3), not the surface's %4 at (%5,%6)")
+                                 .arg(shown.name())
+                                 .arg(inside.x())
+                                 .arg(inside.y())
+                                 .arg(expected.name())
+                                 .arg(own_point.x())
+                                 .arg(own_point.y())));
+        const QPoint beyond = (edge - 3 * inward).toPoint();
+        if (seen.rect().contains(beyond) && !near(seen.pixelColor(beyond), background))
+            QFAIL(qPrintable(QStringLiteral("the surface spills over to (%1,%2)").arg(beyond.x()).arg(beyond.y())));
+    }
+}
+
 }  // namespace
 
 class TestView : public QObject {
@@ -85,6 +129,8 @@ private slots:
         QVERIFY(std::abs(whole.height() - 425 * scale) <= 2);
         QVERIFY(std::abs(whole.center().x() - view->rect().center().x()) <= 1);
         QVERIFY(std::abs(whole.center().y() - view->rect().center().y()) <= 1);
+        check_shows_whole_surface(*view, *surface);
+        QVERIFY(!QTest::currentTestFailed());
         // Every element keeps its place and size on the scaled surface (to a
         // pixel: the places are rounded outwards).
         const QRect start_shown = shown_place(*view, *start);
@@ -127,6 +173,37 @@ private slots:
         QVERIFY(full_screen(s));
         entry->trigger();
         QVERIFY(!full_screen(s));
+    }
+
+    void the_surface_stays_centred_and_whole_at_every_view_size()
+    {
+        // A surface that comes from under a menu bar, as every window's does,
+        // painted over as the game's are, with a bar along its bottom.
+        auto* surface = new QWidget;
+        surface->setGeometry(0, 21, 632, 425);
+        const auto paint = [](QWidget* part, QRect place, QColor colour) {
+            part->setGeometry(place);
+            part->setAutoFillBackground(true);
+            QPalette palette = part->palette();
+            palette.setColor(QPalette::Window, colour);
+            part->setPalette(palette);
+        };
+        paint(new QWidget(surface), QRect(0, 0, 632, 425), Qt::cyan);
+        paint(new QWidget(surface), QRect(0, 402, 632, 23), Qt::darkGray);
+
+        QWidget window;
+        FullScreenView view(surface, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Sizes with room to spare below, beside, neither, and the final
+        // size a full-screen window reaches only after it was shown.
+        for (const QSize size : {QSize(640, 480), QSize(1920, 1061), QSize(1000, 300), QSize(632, 425),
+                                 QSize(1920, 1080)}) {
+            view.resize(size);
+            QCoreApplication::processEvents();
+            check_shows_whole_surface(view, *surface);
+            QVERIFY2(!QTest::currentTestFailed(), qPrintable(QStringLiteral("view %1x%2").arg(size.width()).arg(size.height())));
+        }
     }
 
     void keys_reach_the_scaled_screen()
