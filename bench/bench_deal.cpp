@@ -48,13 +48,14 @@ private:
 };
 
 // A ten-problem game dealt over and over, as the start button deals it, so
-// levels with unsolvable problems deal those too.
+// levels with unsolvable problems deal those too. The click reseeds first.
 template <class Context, class DealFunction>
 auto dealer(DealFunction deal_problem, int level)
 {
     return [deal_problem, level, problem = 0, unsolvable_dealt = 0](quorvex::Random& random) mutable {
         if (problem == 10)
             problem = unsolvable_dealt = 0;
+        random.reseed();
         Context context;
         context.level = level;
         context.problem_number = ++problem;

@@ -34,7 +34,7 @@ def show(values, unit):
     if not values:
         return "-"
     scale, suffix = {"ns": (1.0, " ns"), "us": (1e3, " µs"), "ms": (1e6, " ms"),
-                     "MiB": (1024 * 1024, " MiB"), "kB": (1024, " KiB")}[unit]
+                     "MiB": (1024 * 1024, " MiB"), "kB": (1024, " KiB"), "%": (0.01, " %")}[unit]
     low, mid = min(values) / scale, statistics.median(values) / scale
     digits = 2 if mid < 10 else 1 if mid < 100 else 0
     return f"{low:.{digits}f} / {mid:.{digits}f}{suffix}"
@@ -214,6 +214,44 @@ def startup_rows(build, args, folders, empty_folder):
     return rows
 
 
+def cpu_run(command, environment):
+    """CPU time and wall time in ns of one board_cpu run."""
+    result = subprocess.run(command, env=environment, capture_output=True, text=True, check=True, timeout=120)
+    cpu, wall = (int(field) for field in result.stdout.split())
+    return cpu, wall
+
+
+def cpu_rows(build, args):
+    """Idle and dealing CPU of the puzzle screens against the same timers doing nothing."""
+    program = os.path.join(build, "bench", "board_cpu")
+    seconds = str(args.cpu_seconds)
+    cases = {"floor": [program, "floor", seconds]}
+    for screen in ("three", "four"):
+        for state in ("idle", "dealing"):
+            cases[f"{state} {screen}"] = [program, state, screen, seconds]
+    runtime = tempfile.mkdtemp(prefix="quorvex_bench_runtime_")
+    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime)
+    shares = {case: [] for case in cases}
+    try:
+        for _ in range(args.repeats):
+            order = list(cases)
+            random.shuffle(order)
+            for case in order:
+                cpu, wall = cpu_run(cases[case], environment)
+                shares[case].append(cpu / wall)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    rows = []
+    names = {"three": "three-number", "four": "four-number"}
+    for screen in ("three", "four"):
+        rows.append(Row(f"Idle on a live problem, CPU, {names[screen]} (offscreen)", shares[f"idle {screen}"],
+                        "the same two timers doing nothing", shares["floor"], "%", "≤ 1.2"))
+        rows.append(Row(f"Dealing problem after problem, CPU, {names[screen]} (offscreen)",
+                        shares[f"dealing {screen}"], "the same two timers doing nothing", shares["floor"], "%",
+                        "≤ 4"))
+    return rows
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("build", help="the Release build folder")
@@ -223,8 +261,10 @@ def main():
     parser.add_argument("--largest", type=int, default=SIZES[-1], help="the largest file, in records")
     parser.add_argument("--watch-ms", type=int, default=1500,
                         help="how long the splash is watched for stalls (default 1500)")
-    parser.add_argument("--only", default="deal,score,memory,startup",
-                        help="comma-separated sections: deal, score, memory, startup")
+    parser.add_argument("--cpu-seconds", type=int, default=3,
+                        help="seconds each CPU run is measured, after a second's warm-up (default 3)")
+    parser.add_argument("--only", default="deal,score,memory,startup,cpu",
+                        help="comma-separated sections: deal, score, memory, startup, cpu")
     parser.add_argument("--no-xvfb", action="store_true", help="start-up offscreen only")
     args = parser.parse_args()
     args.sizes = [size for size in SIZES if size <= args.largest]
@@ -251,6 +291,8 @@ def main():
             rows += memory_rows(args.build, args, folders)
         if "startup" in sections:
             rows += startup_rows(args.build, args, folders, empty_folder)
+        if "cpu" in sections:
+            rows += cpu_rows(args.build, args)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -3,12 +3,50 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QSvgWidget>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace quorvex {
+
+namespace {
+
+// An SVG picture drawn from a pixmap rendered once for each size it takes:
+// a large picture such as the bottle would otherwise be rendered again at
+// every repaint of anything in front of it.
+class CachedSvgWidget final : public QSvgWidget {
+public:
+    CachedSvgWidget(const QString& file, QWidget* parent) : QSvgWidget(file, parent)
+    {
+        // A new picture loaded into the widget is rendered afresh.
+        connect(renderer(), &QSvgRenderer::repaintNeeded, this, [this] { cache_ = QPixmap(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = size() * ratio;
+        if (cache_.size() != pixels || cache_.devicePixelRatio() != ratio) {
+            cache_ = QPixmap(pixels);
+            cache_.setDevicePixelRatio(ratio);
+            cache_.fill(Qt::transparent);
+            QPainter painter(&cache_);
+            renderer()->render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));
+        }
+        QPainter(this).drawPixmap(0, 0, cache_);
+    }
+
+private:
+    QPixmap cache_;
+};
+
+}  // namespace
 
 QFont arial(double points, bool bold, bool italic)
 {
@@ -63,7 +101,7 @@ QLabel* make_caption(QWidget* parent, const std::string& object_name, const QStr
 QSvgWidget* make_picture_widget(QWidget* parent, const std::string& object_name, const char* file,
                                 const QRect& place)
 {
-    auto* picture = new QSvgWidget(QStringLiteral(":/pictures/") + QString::fromLatin1(file), parent);
+    auto* picture = new CachedSvgWidget(QStringLiteral(":/pictures/") + QString::fromLatin1(file), parent);
     picture->setObjectName(QString::fromStdString(object_name));
     picture->setGeometry(place);
     return picture;
@@ -71,10 +109,22 @@ QSvgWidget* make_picture_widget(QWidget* parent, const std::string& object_name,
 
 void set_number_text(QLabel* label, const QString& text, double points, int margin)
 {
-    QFont font = arial(points, true);
-    while (font.pointSizeF() > 12 && QFontMetrics(font).horizontalAdvance(text) > label->width() - margin)
-        font.setPointSizeF(font.pointSizeF() - 3);
-    label->setFont(font);
+    // The size that fits is measured once for each number, size and room:
+    // a deal shows the same few numbers over and over.
+    static std::map<std::tuple<QString, double, int>, double> fitted_sizes;
+    const int room = label->width() - margin;
+    auto fitted = fitted_sizes.find({text, points, room});
+    if (fitted == fitted_sizes.end()) {
+        if (fitted_sizes.size() >= 4096)
+            fitted_sizes.clear();  // a long session's odd results need not pile up
+        QFont font = arial(points, true);
+        while (font.pointSizeF() > 12 && QFontMetrics(font).horizontalAdvance(text) > room)
+            font.setPointSizeF(font.pointSizeF() - 3);
+        fitted = fitted_sizes.emplace(std::tuple{text, points, room}, font.pointSizeF()).first;
+    }
+    const QFont font = arial(fitted->second, true);
+    if (label->font() != font)
+        label->setFont(font);
     label->setText(text);
 }
 

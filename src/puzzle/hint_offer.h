@@ -56,6 +56,7 @@ public:
     // The delay runs from `since` (seconds).
     void arm(double since) { armed_since_ = since; }
     void disarm() { armed_since_.reset(); }
+    bool armed() const { return armed_since_.has_value(); }
     // One main tick; true when the offer comes up now.
     bool tick(double now, double delay_seconds, bool row_begun);
 

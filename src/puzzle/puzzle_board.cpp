@@ -24,6 +24,7 @@
 #include <QLayout>
 #include <QSvgWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace quorvex {
@@ -76,10 +77,12 @@ PuzzleBoard::PuzzleBoard(AppContext& context, BoardParameters parameters)
     Timer1_ = services().timers.make_ticker(parameters_.main_interval_ms, [this] {
         for (TickDuty duty : parameters_.main_duties)
             run(duty);
+        sync_main_timer();
     });
     Timer2_ = services().timers.make_ticker(parameters_.secondary_interval_ms, [this] {
         for (TickDuty duty : parameters_.secondary_duties)
             run(duty);
+        sync_main_timer();
     });
 }
 
@@ -369,6 +372,45 @@ void PuzzleBoard::set_erase_shown(bool shown)
     erase_button_->hide_dot();
 }
 
+bool PuzzleBoard::duty_needed(TickDuty duty) const
+{
+    switch (duty) {
+    case TickDuty::start_blink:
+        return start_->shown();
+    case TickDuty::hint_offers:
+        return std::any_of(hints_.begin(), hints_.end(), [](const auto& hint) { return hint->armed(); });
+    case TickDuty::score_texts:
+    case TickDuty::time_left:
+        return problem_active_;
+    case TickDuty::deal:
+        return dealing();
+    case TickDuty::slide:
+        return entry_.moving().has_value();
+    case TickDuty::overlays:
+        return game_over_->shown() || correct_->shown() || bonus_->shown();
+    case TickDuty::combat_clocks:
+    case TickDuty::reveal:
+        break;
+    }
+    return true;  // a screen's own duty: its screen knows
+}
+
+// The main timer rests while none of its duties has anything to do, so an
+// idle screen does not wake the program every 70 ms. It runs again the moment
+// there is: a deal's first item still leaves one tick after the click.
+void PuzzleBoard::sync_main_timer()
+{
+    const std::vector<TickDuty>& duties = parameters_.main_duties;
+    // The secondary timer runs exactly while the screen is open.
+    const bool needed = Timer2_->is_active() && std::any_of(duties.begin(), duties.end(), [this](TickDuty duty) {
+        return duty_needed(duty);
+    });
+    if (needed && !Timer1_->is_active())
+        Timer1_->start();
+    else if (!needed && Timer1_->is_active())
+        Timer1_->stop();
+}
+
 // Draws what step entry says, and every pointer.
 void PuzzleBoard::redraw()
 {
@@ -387,6 +429,7 @@ void PuzzleBoard::redraw()
     for (const auto& hint : hints_)
         hint->set_pointer(pointer(hourglass, true));
     unsolvable_button_->picture()->setCursor(pointer(hourglass, unsolvable_clickable_));
+    sync_main_timer();
 }
 
 // ---------------------------------------------------------------- load
@@ -457,8 +500,10 @@ void PuzzleBoard::load()
         combat_panel_->draw(referee_);
     redraw();
 
-    Timer1_->start();
+    // A fresh game starts its timers afresh.
     Timer2_->start();
+    Timer1_->stop();
+    sync_main_timer();
     // Check marks, combat's locked menus and the level's help entries, after
     // the globals this load changes.
     if (menu_bar_)

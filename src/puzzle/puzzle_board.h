@@ -277,6 +277,9 @@ private:
     void end_game();
     void show_bonus_screen();
 
+    bool duty_needed(TickDuty duty) const;
+    void sync_main_timer();
+
     // Drawing.
     bool busy() const;
     // The screen's pointer is the hourglass.

@@ -261,6 +261,42 @@ private slots:
         QCOMPARE(child(s, "HINT_LABEL")->y(), 138);
     }
 
+    // Nothing wakes the program every 70 ms on a board at rest; the main
+    // timer comes back with a click, and the deal's first item leaves one
+    // main tick after it whenever it came.
+    void main_timer_runs_only_while_dealing_sliding_or_live()
+    {
+        TestApp app;
+        threeDM& s = open_game(app, 1);
+        const std::vector<int> secondary_only{100};
+        const std::vector<int> both{70, 100};
+        QCOMPARE(app.time.running_intervals(), secondary_only);
+        for (int problem = 1; problem <= 2; ++problem) {
+            app.time.advance(1234);
+            script_deal(app, easy_numbers, easy_target);
+            click(s, "start_image");
+            QCOMPARE(app.time.running_intervals(), both);
+            app.time.advance(main_tick_ms - 1);
+            QVERIFY(!shown(s, "puzzle_square(0)"));
+            app.time.advance(1);
+            QVERIFY(shown(s, "puzzle_square(0)"));
+            ticks(app, 3);
+            QVERIFY(s.problem_active());
+            ticks(app, 1);
+            const QString full_bonus = text(s, "time_bonus");
+            app.time.advance(5000);  // live: the time bonus counts down
+            QCOMPARE(app.time.running_intervals(), both);
+            QVERIFY(text(s, "time_bonus") != full_bonus);
+            solve(app, s, easy_solution, app.time.now_ms(), 1.0);
+            QVERIFY(!s.problem_active());
+            ticks(app, 1);
+            QCOMPARE(app.time.running_intervals(), secondary_only);
+            QVERIFY(shown(s, "correct_image"));
+        }
+        s.close_by_program();
+        QVERIFY(app.time.running_intervals().empty());
+    }
+
     void deal_brings_one_item_per_main_tick()
     {
         TestApp app;

@@ -46,6 +46,15 @@ void FakeTime::remove(FakeTicker* ticker)
     tickers_.erase(std::remove(tickers_.begin(), tickers_.end(), ticker), tickers_.end());
 }
 
+std::vector<int> FakeTime::running_intervals() const
+{
+    std::vector<int> intervals;
+    for (const FakeTicker* ticker : tickers_)
+        if (ticker->active_)
+            intervals.push_back(ticker->interval_);
+    return intervals;
+}
+
 void FakeTime::advance(long long ms)
 {
     const long long end = now_ms_ + ms;

@@ -22,6 +22,8 @@ public:
     // Moves the clock by ms, firing due ticks in order.
     void advance(long long ms);
     long long now_ms() const { return now_ms_; }
+    // The intervals of the tickers running now, in the order they were made.
+    std::vector<int> running_intervals() const;
 
     CalendarDate date{2026, 12, 12};
 
