@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -184,6 +185,40 @@ private slots:
                      static_cast<unsigned long long>(outcome.digest), static_cast<unsigned long long>(outcome.draws));
         QCOMPARE(outcome.draws, draws);
         QCOMPARE(outcome.digest, digest);
+    }
+
+    // The five-number deal looks up what it once counted: the candidates of
+    // each level, tabulated when the program is built, and the first step of
+    // its target, searched for alone. Both must agree with a full count.
+    void five_number_tables_agree_with_the_enumeration()
+    {
+        int sets = 0;
+        std::array<int, 5> n{};
+        for (n[0] = 1; n[0] <= 18; ++n[0])
+            for (n[1] = n[0] + 1; n[1] <= 18; ++n[1])
+                for (n[2] = n[1] + 1; n[2] <= 18; ++n[2])
+                    for (n[3] = n[2] + 1; n[3] <= 18; ++n[3])
+                        for (n[4] = n[3] + 1; n[4] <= 18; ++n[4]) {
+                            const int index = five_number::set_index(n);
+                            QVERIFY(index >= 0 && index < five_number::set_count);
+                            QCOMPARE(five_number::known_candidates[static_cast<std::size_t>(index)],
+                                     five_number::candidate_masks(n));
+                            if (sets++ % 5 != 0)
+                                continue;
+                            for (const Rules rules : {Rules::general, Rules::level_one}) {
+                                const five_number::Reach reach = five_number::enumerate(n, rules);
+                                for (int v = 1; v <= 50; ++v) {
+                                    const FirstStep found = five_number::first_step_to(n, rules, v);
+                                    const FirstStep& counted = reach.first_step[static_cast<std::size_t>(v)];
+                                    QVERIFY2(found.i == counted.i && found.j == counted.j &&
+                                                 found.p == counted.p && found.q == counted.q &&
+                                                 found.result == counted.result,
+                                             qPrintable(QString("value %1 of %2 %3 %4 %5 %6")
+                                                            .arg(v).arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4])));
+                                }
+                            }
+                        }
+        QCOMPARE(sets, five_number::set_count);
     }
 };
 
