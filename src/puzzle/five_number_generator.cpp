@@ -1,5 +1,7 @@
 #include "puzzle/five_number_generator.h"
 
+#include "puzzle/number_sets.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -35,11 +37,7 @@ Deal deal_problem(int level, Random& random)
         random.reseed();
         if (candidates == 0)
             continue;
-        const int chosen = draw(random, std::popcount(candidates));
-        std::uint64_t left = candidates;
-        for (int counted = 1; counted < chosen; ++counted)
-            left &= left - 1;  // drops the lowest candidate
-        const int target = std::countr_zero(left);
+        const int target = nth_value(candidates, draw(random, std::popcount(candidates)));
         return {numbers, target, first_step_hint(first_step_to(numbers, rules, target))};
     }
 }

@@ -213,20 +213,4 @@ CandidateMasks candidate_masks(const std::array<int, 5>& numbers)
     return masks;
 }
 
-int set_index(const std::array<int, 5>& ascending)
-{
-    // The combinatorial number system: the sum of C(x_t, t + 1) over the
-    // numbers x_0 < ... < x_4 counted from 0.
-    const auto choose = [](int n, int r) {
-        long long value = 1;
-        for (int t = 1; t <= r; ++t)
-            value = value * (n - r + t) / t;
-        return n < r ? 0 : static_cast<int>(value);
-    };
-    int index = 0;
-    for (int t = 0; t < 5; ++t)
-        index += choose(ascending[static_cast<std::size_t>(t)] - 1, t + 1);
-    return index;
-}
-
 }  // namespace quorvex::five_number

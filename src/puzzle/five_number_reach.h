@@ -36,13 +36,10 @@ bool is_candidate(int level, int ways, int easy_ways);
 using CandidateMasks = std::array<std::uint64_t, 4>;
 CandidateMasks candidate_masks(const std::array<int, 5>& numbers);
 
-// Every set of five different numbers from 1 to 18 has its place in a table,
-// from 0 for {1, 2, 3, 4, 5} to set_count - 1 for {14, ..., 18}.
+// The candidate masks of every set of five different numbers from 1 to 18
+// by its set_index, tabulated when the program is built (by
+// deal_table_maker, from candidate_masks).
 inline constexpr int set_count = 8568;
-int set_index(const std::array<int, 5>& ascending);
-
-// The candidate masks of every set by its index, tabulated when the program
-// is built (by five_number_table_maker, from candidate_masks).
 extern const std::array<CandidateMasks, set_count> known_candidates;
 
 }  // namespace quorvex::five_number

@@ -1,76 +1,14 @@
 #include "puzzle/four_number_generator.h"
 
-#include "puzzle/arithmetic.h"
+#include "puzzle/number_sets.h"
 #include "puzzle/unsolvable_draw.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 
 namespace quorvex::four_number {
-namespace {
-
-constexpr int largest_value = 50;
-
-bool usable(int value, bool bounded)
-{
-    return value != no_result && (!bounded || value <= largest_value);
-}
-
-bool in_table(int value)
-{
-    return value >= 1 && value <= largest_value;
-}
-
-}  // namespace
-
-Reach enumerate(const std::array<int, 4>& numbers, Rules rules, bool bounded)
-{
-    Reach reach;
-    std::array<bool, 51> recorded{};
-    const auto value = [&](int position) { return numbers[static_cast<std::size_t>(position - 1)]; };
-    const auto count = [&](int final_value, const FirstStep& step, bool replace) {
-        if (!in_table(final_value))
-            return;
-        ++reach.ways[final_value];
-        if (bounded && (replace || !recorded[final_value])) {
-            reach.first_step[final_value] = step;
-            recorded[final_value] = true;
-        }
-    };
-
-    for (int i = 1; i <= 4; ++i) {
-        for (int j = i + 1; j <= 4; ++j) {
-            for (int c = 1; c <= 4; ++c) {
-                for (int d = 1; d <= 4; ++d) {
-                    if (c == i || c == j || d == i || d == j || c == d)
-                        continue;
-                    const std::array<int, 4> pair = combine_by(rules, value(i), value(j));
-
-                    // ((i with j) with c) with d: the last way met keeps its first step.
-                    std::array<std::array<int, 4>, 4> second{};
-                    for (int k = 0; k < 4; ++k) {
-                        second[k].fill(no_result);
-                        if (usable(pair[k], bounded))
-                            second[k] = combine_by(rules, pair[k], value(c));
-                    }
-                    for (int k = 0; k < 4; ++k)
-                        for (int m = 0; m < 4; ++m)
-                            if (usable(second[k][m], bounded))
-                                for (int final_value : combine_by(rules, second[k][m], value(d)))
-                                    count(final_value, {i, j, value(i), value(j), pair[k]}, true);
-
-                    // (i with j) with (c with d): only a value with no first step yet takes one.
-                    const std::array<int, 4> other = combine_by(rules, value(c), value(d));
-                    for (int k = 0; k < 4; ++k)
-                        for (int m = 0; m < 4; ++m)
-                            if (usable(pair[k], bounded) && usable(other[m], bounded))
-                                for (int final_value : combine_by(rules, pair[k], other[m]))
-                                    count(final_value, {i, j, value(i), value(j), pair[k]}, false);
-                }
-            }
-        }
-    }
-    return reach;
-}
 
 std::string first_step_hint(const FirstStep& step, bool combat_mode)
 {
@@ -95,16 +33,13 @@ Deal deal_problem(const DealContext& context, Random& random)
         }
         std::sort(numbers.begin(), numbers.end());
 
-        const Reach reach = enumerate(numbers, rules, true);
-        std::array<int, 51> easy_ways{};
-        if (level >= 2)
-            easy_ways = enumerate(numbers, Rules::level_one, true).ways;
-
-        // Candidates: reachable, and from level 2 on not by the first level's rules.
-        int candidates = 0;
-        for (int v = 1; v <= largest_value; ++v)
-            if (reach.ways[v] > 0 && easy_ways[v] == 0)
-                ++candidates;
+        // What the set reaches is tabulated; counting it again here would
+        // cost two or three enumerations an attempt.
+        const ReachMasks& known = known_reach[static_cast<std::size_t>(set_index(numbers))];
+        const std::uint64_t reach = level == 1 ? known.level_one : known.general;
+        // From level 2 on a target is not reachable by the first level's rules.
+        const std::uint64_t easy = level >= 2 ? known.level_one : 0;
+        const int candidates = std::popcount(reach & ~easy);
 
         const bool unsolvable =
             level >= 3 && draw_unsolvable(random, context.problem_number, context.unsolvable_dealt);
@@ -112,25 +47,17 @@ Deal deal_problem(const DealContext& context, Random& random)
         const int reachable_choice = draw(random, std::max(candidates, 1));
 
         // An unsolvable target must stay out of reach whatever the intermediate results.
-        const std::array<int, 51> ways =
-            unsolvable ? enumerate(numbers, Rules::general, false).ways : reach.ways;
-
-        int target = 0;
-        int counted = 0;
-        for (int v = 1; v <= largest_value && target == 0; ++v) {
-            if (unsolvable) {
-                if (ways[v] == 0 && ++counted == unreachable_choice)
-                    target = v;
-            } else if (ways[v] > 0 && (level <= 3 || easy_ways[v] == 0)) {
-                if (++counted == reachable_choice)
-                    target = v;
-            }
-        }
-        if (target == 0)
+        const std::uint64_t counted = unsolvable ? values_1_to_50 & ~known.unbounded
+                                      : level <= 3 ? reach
+                                                   : reach & ~easy;
+        const int choice = unsolvable ? unreachable_choice : reachable_choice;
+        if (std::popcount(counted) < choice)
             continue;
+        const int target = nth_value(counted, choice);
 
         return {numbers, target, unsolvable,
-                unsolvable ? no_solution_hint : first_step_hint(reach.first_step[target], context.combat_mode)};
+                unsolvable ? no_solution_hint
+                           : first_step_hint(enumerate(numbers, rules, true).first_step[target], context.combat_mode)};
     }
 }
 

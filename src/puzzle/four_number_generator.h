@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/random.h"
-#include "puzzle/arithmetic.h"
-#include "puzzle/hint_texts.h"
+#include "puzzle/four_number_reach.h"
 
 #include <array>
 #include <string>
@@ -27,21 +26,6 @@ struct Deal {
 // Deals one problem; every draw comes from `random` in a fixed order, so a
 // scripted sequence of uniforms reproduces a deal exactly.
 Deal deal_problem(const DealContext& context, Random& random);
-
-using quorvex::FirstStep;
-using quorvex::Rules;
-
-// Which values 1..50 four numbers reach, and for each the first step of one
-// way there (positions 1..4, the step's two values and its result).
-struct Reach {
-    std::array<int, 51> ways{};  // entries 1..50: combinations ending there
-    std::array<FirstStep, 51> first_step{};
-};
-
-// One pass over both shapes of a solution, ((i with j) with c) with d and
-// (i with j) with (c with d). Bounded, intermediate results above 50 are
-// dropped and first steps are recorded; unbounded, only missing results are.
-Reach enumerate(const std::array<int, 4>& numbers, Rules rules, bool bounded);
 
 // The first-step hint for a recorded step: "HINT    A + C =  9" (the combat
 // prefix when combat_mode).

@@ -7,6 +7,7 @@
 
 #include "puzzle/five_number_generator.h"
 #include "puzzle/four_number_generator.h"
+#include "puzzle/number_sets.h"
 #include "puzzle/three_number_generator.h"
 
 #include <QtTest>
@@ -199,7 +200,7 @@ private slots:
                 for (n[2] = n[1] + 1; n[2] <= 18; ++n[2])
                     for (n[3] = n[2] + 1; n[3] <= 18; ++n[3])
                         for (n[4] = n[3] + 1; n[4] <= 18; ++n[4]) {
-                            const int index = five_number::set_index(n);
+                            const int index = set_index(n);
                             QVERIFY(index >= 0 && index < five_number::set_count);
                             QCOMPARE(five_number::known_candidates[static_cast<std::size_t>(index)],
                                      five_number::candidate_masks(n));
@@ -219,6 +220,29 @@ private slots:
                             }
                         }
         QCOMPARE(sets, five_number::set_count);
+    }
+
+    // The four-number deal looks up what every set reaches.
+    void four_number_table_agrees_with_the_enumeration()
+    {
+        int sets = 0;
+        std::array<int, 4> n{};
+        for (n[0] = 1; n[0] <= 12; ++n[0])
+            for (n[1] = n[0] + 1; n[1] <= 12; ++n[1])
+                for (n[2] = n[1] + 1; n[2] <= 12; ++n[2])
+                    for (n[3] = n[2] + 1; n[3] <= 12; ++n[3]) {
+                        const int index = set_index(n);
+                        QVERIFY(index >= 0 && index < four_number::set_count);
+                        const four_number::ReachMasks& known = four_number::known_reach[static_cast<std::size_t>(index)];
+                        const four_number::ReachMasks counted = four_number::reach_masks(n);
+                        QCOMPARE(known.level_one, counted.level_one);
+                        QCOMPARE(known.general, counted.general);
+                        QCOMPARE(known.unbounded, counted.unbounded);
+                        ++sets;
+                    }
+        QCOMPARE(sets, four_number::set_count);
+        // Level 1 draws from 1 to 10, whose sets come first.
+        QCOMPARE(set_index(std::array<int, 4>{7, 8, 9, 10}), sets_of(10, 4) - 1);
     }
 };
 

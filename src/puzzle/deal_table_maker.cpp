@@ -1,0 +1,76 @@
+// Run when the program is built: writes the C++ source of the tables the
+// four- and five-number deals look up instead of counting, for every set of
+// numbers they can draw: what four numbers from 1 to 12 reach, and the
+// targets of each level for five numbers from 1 to 18.
+#include "puzzle/five_number_reach.h"
+#include "puzzle/four_number_reach.h"
+#include "puzzle/number_sets.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using quorvex::set_index;
+
+// Calls visit(set) for every ascending set of N different numbers from 1 to n.
+template <std::size_t N, class Visit>
+void each_set(int n, Visit&& visit, std::array<int, N>& set, std::size_t at = 0)
+{
+    if (at == N) {
+        visit(set);
+        return;
+    }
+    for (set[at] = at == 0 ? 1 : set[at - 1] + 1; set[at] <= n; ++set[at])
+        each_set(n, visit, set, at + 1);
+}
+
+void write_masks(std::FILE* out, const std::uint64_t* masks, int count)
+{
+    std::fprintf(out, "    {");
+    for (int k = 0; k < count; ++k)
+        std::fprintf(out, "%s0x%llxULL", k == 0 ? "" : ", ", static_cast<unsigned long long>(masks[k]));
+    std::fprintf(out, "},\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    namespace four = quorvex::four_number;
+    namespace five = quorvex::five_number;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: deal_table_maker OUTPUT.cpp\n");
+        return 2;
+    }
+    std::vector<four::ReachMasks> four_table(four::set_count);
+    std::array<int, 4> four_set{};
+    each_set(12, [&](const std::array<int, 4>& set) { four_table[set_index(set)] = four::reach_masks(set); },
+             four_set);
+    std::vector<five::CandidateMasks> five_table(five::set_count);
+    std::array<int, 5> five_set{};
+    each_set(18, [&](const std::array<int, 5>& set) { five_table[set_index(set)] = five::candidate_masks(set); },
+             five_set);
+
+    std::FILE* out = std::fopen(argv[1], "w");
+    if (out == nullptr) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    std::fprintf(out, "// Written by deal_table_maker when the program is built.\n"
+                      "#include \"puzzle/five_number_reach.h\"\n"
+                      "#include \"puzzle/four_number_reach.h\"\n\n"
+                      "const std::array<quorvex::four_number::ReachMasks, quorvex::four_number::set_count>\n"
+                      "    quorvex::four_number::known_reach{{\n");
+    for (const four::ReachMasks& masks : four_table) {
+        const std::uint64_t fields[] = {masks.level_one, masks.general, masks.unbounded};
+        write_masks(out, fields, 3);
+    }
+    std::fprintf(out, "}};\n\n"
+                      "const std::array<quorvex::five_number::CandidateMasks, quorvex::five_number::set_count>\n"
+                      "    quorvex::five_number::known_candidates{{\n");
+    for (const five::CandidateMasks& masks : five_table)
+        write_masks(out, masks.data(), 4);
+    std::fprintf(out, "}};\n");
+    return std::fclose(out) == 0 ? 0 : 1;
+}
