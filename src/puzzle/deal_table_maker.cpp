@@ -11,19 +11,8 @@
 
 namespace {
 
+using quorvex::each_set;
 using quorvex::set_index;
-
-// Calls visit(set) for every ascending set of N different numbers from 1 to n.
-template <std::size_t N, class Visit>
-void each_set(int n, Visit&& visit, std::array<int, N>& set, std::size_t at = 0)
-{
-    if (at == N) {
-        visit(set);
-        return;
-    }
-    for (set[at] = at == 0 ? 1 : set[at - 1] + 1; set[at] <= n; ++set[at])
-        each_set(n, visit, set, at + 1);
-}
 
 void write_masks(std::FILE* out, const std::uint64_t* masks, int count)
 {
@@ -44,13 +33,9 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<four::ReachMasks> four_table(four::set_count);
-    std::array<int, 4> four_set{};
-    each_set(12, [&](const std::array<int, 4>& set) { four_table[set_index(set)] = four::reach_masks(set); },
-             four_set);
+    each_set<4>(12, [&](const std::array<int, 4>& set) { four_table[set_index(set)] = four::reach_masks(set); });
     std::vector<five::CandidateMasks> five_table(five::set_count);
-    std::array<int, 5> five_set{};
-    each_set(18, [&](const std::array<int, 5>& set) { five_table[set_index(set)] = five::candidate_masks(set); },
-             five_set);
+    each_set<5>(18, [&](const std::array<int, 5>& set) { five_table[set_index(set)] = five::candidate_masks(set); });
 
     std::FILE* out = std::fopen(argv[1], "w");
     if (out == nullptr) {

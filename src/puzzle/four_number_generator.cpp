@@ -47,7 +47,7 @@ Deal deal_problem(const DealContext& context, Random& random)
         const int reachable_choice = draw(random, std::max(candidates, 1));
 
         // An unsolvable target must stay out of reach whatever the intermediate results.
-        const std::uint64_t counted = unsolvable ? values_1_to_50 & ~known.unbounded
+        const std::uint64_t counted = unsolvable ? values_up_to(50) & ~known.unbounded
                                       : level <= 3 ? reach
                                                    : reach & ~easy;
         const int choice = unsolvable ? unreachable_choice : reachable_choice;

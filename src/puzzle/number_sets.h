@@ -30,8 +30,36 @@ constexpr int set_index(const std::array<int, N>& ascending)
     return index;
 }
 
-// Values 1..50 as bits of a mask.
-inline constexpr std::uint64_t values_1_to_50 = ((std::uint64_t{1} << 51) - 1) & ~std::uint64_t{1};
+// Calls visit(set) for every ascending set of N different numbers from 1 to n.
+template <std::size_t N, class Visit>
+void each_set(int n, Visit&& visit)
+{
+    std::array<int, N> set{};
+    std::size_t at = 0;
+    set[0] = 0;
+    // Odometer: raise the last place that can still grow, refill after it.
+    for (;;) {
+        if (set[at] + static_cast<int>(N - at) <= n) {
+            ++set[at];
+            if (at + 1 == N) {
+                visit(set);
+                continue;
+            }
+            set[at + 1] = set[at];
+            ++at;
+        } else if (at == 0) {
+            return;
+        } else {
+            --at;
+        }
+    }
+}
+
+// The values 1..n (at most 63) as bits of a mask.
+constexpr std::uint64_t values_up_to(int n)
+{
+    return ((std::uint64_t{1} << (n + 1)) - 1) & ~std::uint64_t{1};
+}
 
 // The n-th smallest value (from 1) of a mask holding at least n values.
 inline int nth_value(std::uint64_t mask, int n)

@@ -2,9 +2,13 @@
 
 #include "core/captions.h"
 #include "puzzle/arithmetic.h"
+#include "puzzle/number_sets.h"
 #include "puzzle/unsolvable_draw.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace quorvex::three_number {
@@ -157,6 +161,45 @@ LevelRules rules_for(int level)
     }
 }
 
+// What a set of three numbers reaches, bit v for value v: by the full
+// enumeration, the wide one and the first level's rules, and which values
+// have exactly one way. The counts do not depend on the order of the three.
+struct SetMasks {
+    std::uint64_t reach = 0;
+    std::uint64_t one_way = 0;
+    std::uint64_t wide_reach = 0;
+    std::uint64_t wide_one_way = 0;
+    std::uint64_t level_one = 0;
+};
+
+std::uint64_t values_with(const WaysTable& ways, bool one_way)
+{
+    std::uint64_t mask = 0;
+    for (int v = 1; v <= value_limit; ++v)
+        if (one_way ? ways[v] == 1 : ways[v] > 0)
+            mask |= std::uint64_t{1} << v;
+    return mask;
+}
+
+// Every set of three different numbers from 1 to 18, by its set_index. An
+// attempt then costs its draws and a look-up; the table is made at the first
+// deal (816 sets, about 0.3 ms) and takes 33 KB.
+const std::array<SetMasks, sets_of(18, 3)>& known_sets()
+{
+    static const auto table = [] {
+        std::array<SetMasks, sets_of(18, 3)> sets{};
+        each_set<3>(18, [&](const std::array<int, 3>& n) {
+            const WaysTable full = enumerate(n, false).ways;
+            const WaysTable wide = enumerate(n, true).ways;
+            sets[static_cast<std::size_t>(set_index(n))] = {values_with(full, false), values_with(full, true),
+                                                            values_with(wide, false), values_with(wide, true),
+                                                            values_with(level_one_targets(n), false)};
+        });
+        return sets;
+    }();
+    return table;
+}
+
 }  // namespace
 
 Deal deal_problem(const DealContext& context, Random& random)
@@ -177,54 +220,40 @@ Deal deal_problem(const DealContext& context, Random& random)
         if (numbers[0] + numbers[1] + numbers[2] < rules.minimum_sum)
             continue;
 
-        const Enumeration full = enumerate(numbers, false);
+        std::array<int, 3> ascending = numbers;
+        std::sort(ascending.begin(), ascending.end());
+        const SetMasks& known = known_sets()[static_cast<std::size_t>(set_index(ascending))];
 
         const bool unsolvable =
             level >= 3 && draw_unsolvable(random, context.problem_number, context.unsolvable_dealt);
 
         // Unsolvable targets must stay out of reach even through a large
         // first result, so they are chosen from the wide table.
-        WaysTable ways = unsolvable ? enumerate(numbers, true).ways : full.ways;
+        std::uint64_t reach = unsolvable ? known.wide_reach : known.reach;
+        const std::uint64_t one_way = unsolvable ? known.wide_one_way : known.one_way;
 
         const int unreachable_choice = draw(random, 5);
         const int reachable_choice = draw(random, rules.window);
 
         if (level == 1)
-            ways = level_one_targets(numbers);
+            reach = known.level_one;
 
-        if (level >= 2) {
-            int reachable = 0;
-            int one_way = 0;
-            for (int v = 1; v <= 30; ++v) {
-                if (ways[v] > 0)
-                    ++reachable;
-                if (ways[v] == 1)
-                    ++one_way;
-            }
-            if (reachable < 8 || (level == 4 && one_way < 3))
-                continue;
-        }
-
-        int target = 0;
-        int unreachable_count = 0;
-        int reachable_count = 0;
-        for (int v = 1; v <= value_limit && target == 0; ++v) {
-            if (ways[v] < 1) {
-                ++unreachable_count;
-                if (unsolvable && unreachable_count == unreachable_choice)
-                    target = v;
-            } else {
-                if (level <= 3 || ways[v] == 1)
-                    ++reachable_count;
-                if (!unsolvable && reachable_count == reachable_choice)
-                    target = v;
-            }
-        }
-        if (target == 0)
+        if (level >= 2 && (std::popcount(reach & values_up_to(30)) < 8 ||
+                           (level == 4 && std::popcount(one_way & values_up_to(30)) < 3)))
             continue;
 
+        // A solvable target is the E-th reachable value (on level 4 the E-th
+        // with one way), an unsolvable one the D-th unreachable value.
+        const std::uint64_t counted = unsolvable ? values_up_to(value_limit) & ~reach
+                                      : level <= 3 ? reach
+                                                   : one_way;
+        const int choice = unsolvable ? unreachable_choice : reachable_choice;
+        if (std::popcount(counted) < choice)
+            continue;
+        const int target = nth_value(counted, choice);
+
         return {numbers, target, unsolvable,
-                unsolvable ? no_solution_hint : hint_text(full.first_step[target], context.combat_mode)};
+                unsolvable ? no_solution_hint : first_step_hint(numbers, target, context.combat_mode)};
     }
 }
 

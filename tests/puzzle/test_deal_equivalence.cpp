@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace quorvex;
 
@@ -129,6 +130,14 @@ Outcome five_number_games(int level)
     return {digest.value(), draws};
 }
 
+template <std::size_t N>
+std::vector<std::array<int, N>> all_sets(int largest)
+{
+    std::vector<std::array<int, N>> sets;
+    each_set<N>(largest, [&](const std::array<int, N>& set) { sets.push_back(set); });
+    return sets;
+}
+
 Outcome play(const QString& game, int level)
 {
     if (game == "three")
@@ -188,61 +197,79 @@ private slots:
         QCOMPARE(outcome.digest, digest);
     }
 
+    // Every set a table holds is met once, at its own place.
+    void sets_fill_their_tables_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("three of 1..18") << 3 << 18;
+        QTest::newRow("four of 1..12") << 4 << 12;
+        QTest::newRow("five of 1..18") << 5 << 18;
+    }
+    void sets_fill_their_tables()
+    {
+        QFETCH(int, size);
+        QFETCH(int, largest);
+        const int count = sets_of(largest, size);
+        const auto places = [&](auto sets) {
+            std::vector<bool> taken(static_cast<std::size_t>(count));
+            for (const auto& set : sets) {
+                const int index = set_index(set);
+                if (index < 0 || index >= count || taken[static_cast<std::size_t>(index)])
+                    return false;
+                taken[static_cast<std::size_t>(index)] = true;
+            }
+            return static_cast<int>(sets.size()) == count;
+        };
+        bool each_once = false;
+        if (size == 3)
+            each_once = places(all_sets<3>(largest));
+        else if (size == 4)
+            each_once = places(all_sets<4>(largest));
+        else
+            each_once = places(all_sets<5>(largest));
+        QVERIFY(each_once);
+        QCOMPARE(sets_of(18, 5), five_number::set_count);
+        QCOMPARE(sets_of(12, 4), four_number::set_count);
+        // Level 1 of the four-number game draws from 1 to 10, whose sets come first.
+        QCOMPARE(set_index(std::array<int, 4>{7, 8, 9, 10}), sets_of(10, 4) - 1);
+    }
+
     // The five-number deal looks up what it once counted: the candidates of
     // each level, tabulated when the program is built, and the first step of
     // its target, searched for alone. Both must agree with a full count.
     void five_number_tables_agree_with_the_enumeration()
     {
         int sets = 0;
-        std::array<int, 5> n{};
-        for (n[0] = 1; n[0] <= 18; ++n[0])
-            for (n[1] = n[0] + 1; n[1] <= 18; ++n[1])
-                for (n[2] = n[1] + 1; n[2] <= 18; ++n[2])
-                    for (n[3] = n[2] + 1; n[3] <= 18; ++n[3])
-                        for (n[4] = n[3] + 1; n[4] <= 18; ++n[4]) {
-                            const int index = set_index(n);
-                            QVERIFY(index >= 0 && index < five_number::set_count);
-                            QCOMPARE(five_number::known_candidates[static_cast<std::size_t>(index)],
-                                     five_number::candidate_masks(n));
-                            if (sets++ % 5 != 0)
-                                continue;
-                            for (const Rules rules : {Rules::general, Rules::level_one}) {
-                                const five_number::Reach reach = five_number::enumerate(n, rules);
-                                for (int v = 1; v <= 50; ++v) {
-                                    const FirstStep found = five_number::first_step_to(n, rules, v);
-                                    const FirstStep& counted = reach.first_step[static_cast<std::size_t>(v)];
-                                    QVERIFY2(found.i == counted.i && found.j == counted.j &&
-                                                 found.p == counted.p && found.q == counted.q &&
-                                                 found.result == counted.result,
-                                             qPrintable(QString("value %1 of %2 %3 %4 %5 %6")
-                                                            .arg(v).arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4])));
-                                }
-                            }
-                        }
-        QCOMPARE(sets, five_number::set_count);
+        for (const auto& n : all_sets<5>(18)) {
+            QCOMPARE(five_number::known_candidates[static_cast<std::size_t>(set_index(n))],
+                     five_number::candidate_masks(n));
+            if (sets++ % 5 != 0)
+                continue;
+            for (const Rules rules : {Rules::general, Rules::level_one}) {
+                const five_number::Reach reach = five_number::enumerate(n, rules);
+                for (int v = 1; v <= 50; ++v) {
+                    const FirstStep found = five_number::first_step_to(n, rules, v);
+                    const FirstStep& counted = reach.first_step[static_cast<std::size_t>(v)];
+                    QVERIFY2(found.i == counted.i && found.j == counted.j && found.p == counted.p &&
+                                 found.q == counted.q && found.result == counted.result,
+                             qPrintable(QString("value %1 of %2 %3 %4 %5 %6")
+                                            .arg(v).arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4])));
+                }
+            }
+        }
     }
 
     // The four-number deal looks up what every set reaches.
     void four_number_table_agrees_with_the_enumeration()
     {
-        int sets = 0;
-        std::array<int, 4> n{};
-        for (n[0] = 1; n[0] <= 12; ++n[0])
-            for (n[1] = n[0] + 1; n[1] <= 12; ++n[1])
-                for (n[2] = n[1] + 1; n[2] <= 12; ++n[2])
-                    for (n[3] = n[2] + 1; n[3] <= 12; ++n[3]) {
-                        const int index = set_index(n);
-                        QVERIFY(index >= 0 && index < four_number::set_count);
-                        const four_number::ReachMasks& known = four_number::known_reach[static_cast<std::size_t>(index)];
-                        const four_number::ReachMasks counted = four_number::reach_masks(n);
-                        QCOMPARE(known.level_one, counted.level_one);
-                        QCOMPARE(known.general, counted.general);
-                        QCOMPARE(known.unbounded, counted.unbounded);
-                        ++sets;
-                    }
-        QCOMPARE(sets, four_number::set_count);
-        // Level 1 draws from 1 to 10, whose sets come first.
-        QCOMPARE(set_index(std::array<int, 4>{7, 8, 9, 10}), sets_of(10, 4) - 1);
+        for (const auto& n : all_sets<4>(12)) {
+            const four_number::ReachMasks& known = four_number::known_reach[static_cast<std::size_t>(set_index(n))];
+            const four_number::ReachMasks counted = four_number::reach_masks(n);
+            QCOMPARE(known.level_one, counted.level_one);
+            QCOMPARE(known.general, counted.general);
+            QCOMPARE(known.unbounded, counted.unbounded);
+        }
     }
 };
 
