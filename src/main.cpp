@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "app/translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    quorvex::install_translation(app);
     // Lets desktops match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEX_APP_ID));
     quorvex::Program program(QDir::currentPath().toStdString());

@@ -9,7 +9,8 @@
 namespace quorvex {
 
 grand_overview_form::grand_overview_form(AppContext& context)
-    : HelpScreen(context, {"grand_overview_form", "Grand Overview", "happy_face.svg", "play_button", "OK"})
+    : HelpScreen(context, {"grand_overview_form", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "Grand Overview"),
+                           "happy_face.svg", "play_button", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "OK")})
     , text_(make_text_box(surface(), body_area(), help_text("grand_overview"), 10))
 {
 }

@@ -28,10 +28,10 @@ HelpScreen::HelpScreen(AppContext& context, const Look& look)
     const int full_width = size_.width();
     const int full_height = size_.height();
     setObjectName(QString::fromUtf8(look.object_name));
-    setWindowTitle(QStringLiteral("Quorvex"));
+    setWindowTitle(tr("Quorvex"));
     surface_ = make_surface(this, cyan_background, full_width, full_height);
 
-    QLabel* heading = make_label(surface_, "heading_label", QString::fromUtf8(look.heading), arial(18, true, true));
+    QLabel* heading = make_label(surface_, "heading_label", tr(look.heading), arial(18, true, true));
     heading->setWordWrap(false);
     set_text_colour(heading, heading_blue);
     heading->setGeometry(margin, 12, full_width - 2 * margin - picture_height - 10, heading_height);
@@ -43,7 +43,7 @@ HelpScreen::HelpScreen(AppContext& context, const Look& look)
     const int width = natural.height() > 0 ? natural.width() * picture_height / natural.height() : picture_height;
     picture->setGeometry(full_width - margin - width, 10, width, picture_height);
 
-    button_ = make_button(surface_, look.button_name, QString::fromUtf8(look.button_caption), arial(11, true));
+    button_ = make_button(surface_, look.button_name, tr(look.button_caption), arial(11, true));
     button_->setGeometry(full_width - margin - button_width, full_height - margin - button_height, button_width,
                          button_height);
     connect(button_, &QPushButton::clicked, this, [this] { button_clicked(); });

@@ -26,7 +26,7 @@ public:
 protected:
     struct Look {
         const char* object_name;
-        const char* heading;
+        const char* heading;  // these two as QT_TRANSLATE_NOOP("quorvex::HelpScreen", ...)
         const char* picture;  // file under :/pictures
         const char* button_name;
         const char* button_caption;

@@ -1,5 +1,6 @@
 #include "help/help_texts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace quorvex {
@@ -13,7 +14,8 @@ QString help_text(const char* name)
     text.remove(QLatin1Char('\r'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
-    return text;
+    // The English file's whole text is the source of its translation.
+    return QCoreApplication::translate("quorvex::help", text.toUtf8().constData());
 }
 
 }  // namespace quorvex

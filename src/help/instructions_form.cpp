@@ -57,7 +57,7 @@ instructions_form::instructions_form(AppContext& context)
     , timer2_(context.services.timers.make_ticker(100, [this] { tick(); }))
 {
     setObjectName(QStringLiteral("instructions_form"));
-    setWindowTitle(QStringLiteral("Quorvex"));
+    setWindowTitle(tr("Quorvex"));
     build();
     build_scripts();
     setFixedSize(window_width, window_height);
@@ -70,7 +70,7 @@ void instructions_form::build()
     surface_ = make_surface(this, cyan_background, window_width, window_height);
     QWidget* s = surface_;
 
-    instructions_label_ = make_label(s, "instructions_label", QStringLiteral("Puzzle Game Instructions "),
+    instructions_label_ = make_label(s, "instructions_label", tr("Puzzle Game Instructions "),
                                      arial(18, true, true));
     instructions_label_->setWordWrap(false);
     set_text_colour(instructions_label_, heading_blue);
@@ -80,10 +80,10 @@ void instructions_form::build()
         make_label(s, "instructions_description", help_text("tutorial_description"), arial(11, true));
     instructions_description_->setGeometry(20, 48, window_width - 40, 46);
 
-    ok_button_ = make_button(s, "ok_button", QStringLiteral("Continue"), arial(11, true));
+    ok_button_ = make_button(s, "ok_button", tr("Continue"), arial(11, true));
     ok_button_->setGeometry(window_width - 20 - 120, 100, 120, 34);
 
-    sample_problem_label_ = step_title(s, "sample_problem_label", QStringLiteral("Sample Problem"), QPoint(24, 104));
+    sample_problem_label_ = step_title(s, "sample_problem_label", tr("Sample Problem"), QPoint(24, 104));
     sample_problem_label_->setFont(arial(13, true, true));
     sample_problem_label_->adjustSize();
 
@@ -98,9 +98,9 @@ void instructions_form::build()
     };
     first_step_panel_ = panel("first_step_panel", QRect(12, 222, 244, 98));
     second_step_panel_ = panel("second_step_panel", QRect(262, 346, 244, 98));
-    step_one_label_ = step_title(s, "step_one_label", QStringLiteral("STEP ONE"), QPoint());
+    step_one_label_ = step_title(s, "step_one_label", tr("STEP ONE"), QPoint());
     step_one_label_->move(first_step_panel_->geometry().right() - 8 - step_one_label_->width(), 226);
-    step_two_label_ = step_title(s, "step_two_label", QStringLiteral("STEP TWO"), QPoint());
+    step_two_label_ = step_title(s, "step_two_label", tr("STEP TWO"), QPoint());
     step_two_label_->move(second_step_panel_->geometry().right() - 8 - step_two_label_->width(), 350);
 
     const QPoint places[8] = {{64, sample_top},   {148, sample_top},   {232, sample_top},   // 4 3 5
@@ -140,24 +140,24 @@ void instructions_form::build()
 
     const int text_left = 410;
     const int text_width = window_width - 20 - text_left;
-    solution_label_ = step_title(s, "solution_label", QStringLiteral("Solution"), QPoint(text_left, 104));
+    solution_label_ = step_title(s, "solution_label", tr("Solution"), QPoint(text_left, 104));
     solution_label_->setFont(arial(13, true, true));
     solution_label_->adjustSize();
     label4_ = make_label(s, "Label4", QString(), arial(10.5));
     label4_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label4_->setGeometry(text_left, 134, text_width, 150);
-    first_step_button_ = make_button(s, "first_step_button", QStringLiteral("Show Me The First Step"), arial(11, true));
+    first_step_button_ = make_button(s, "first_step_button", tr("Show Me The First Step"), arial(11, true));
     first_step_button_->setGeometry(text_left, 290, text_width, 36);
     label5_ = make_label(s, "Label5", QString(), arial(10.5));
     label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label5_->setGeometry(text_left, 134, text_width, 60);
     second_step_button_ =
-        make_button(s, "second_step_button", QStringLiteral("Show Me The Second Step"), arial(11, true));
+        make_button(s, "second_step_button", tr("Show Me The Second Step"), arial(11, true));
     second_step_button_->setGeometry(text_left, 200, text_width, 36);
 
-    play_button_ = make_button(s, "play_button", QStringLiteral("Play!!!"), arial(12, true));
+    play_button_ = make_button(s, "play_button", tr("Play!!!"), arial(12, true));
     play_button_->setGeometry(window_width - 20 - 90 - 10 - 100, window_height - 20 - 36, 100, 36);
-    skip_ommand_ = make_button(s, "skip_ommand", QStringLiteral("Skip"), arial(11, true));
+    skip_ommand_ = make_button(s, "skip_ommand", tr("Skip"), arial(11, true));
     skip_ommand_->setGeometry(window_width - 20 - 90, window_height - 20 - 36, 90, 36);
 
     setTabOrder(first_step_button_, second_step_button_);

@@ -10,7 +10,8 @@
 namespace quorvex {
 
 no_solution_form::no_solution_form(AppContext& context)
-    : HelpScreen(context, {"no_solution_form", "No Solution Explanation", "unsolvable.svg", "play_button", "Play!!!"})
+    : HelpScreen(context, {"no_solution_form", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "No Solution Explanation"),
+                           "unsolvable.svg", "play_button", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "Play!!!")})
 {
     label1_ = add_text_label("Label1");
 }

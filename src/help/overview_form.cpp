@@ -7,7 +7,8 @@
 namespace quorvex {
 
 overview_form::overview_form(AppContext& context)
-    : HelpScreen(context, {"overview_form", "Puzzle Game Overview", "trophy.svg", "ok_command", "OK"})
+    : HelpScreen(context, {"overview_form", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "Puzzle Game Overview"),
+                           "trophy.svg", "ok_command", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "OK")})
 {
     label1_ = add_text_label("Label1");
     add_body_space(14);

@@ -7,12 +7,13 @@
 namespace quorvex {
 
 scoring_form::scoring_form(AppContext& context)
-    : HelpScreen(context, {"scoring_form", "Scoring", "medal.svg", "ok_command", "OK"})
+    : HelpScreen(context, {"scoring_form", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "Scoring"),
+                           "medal.svg", "ok_command", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "OK")})
 {
     label1_ = add_text_label("Label1");
-    add_sub_heading("bonuses_label", QStringLiteral("Bonuses"));
+    add_sub_heading("bonuses_label", tr("Bonuses"));
     label2_ = add_text_label("Label2");
-    add_sub_heading("ranks_label", QStringLiteral("Ranks"));
+    add_sub_heading("ranks_label", tr("Ranks"));
     label3_ = add_text_label("Label3");
 }
 

@@ -10,7 +10,9 @@
 namespace quorvex {
 
 suggestions_form::suggestions_form(AppContext& context)
-    : HelpScreen(context, {"suggestions_form", "Puzzle Game Tips and Strategies", "bulb.svg", "ok_command", "OK"})
+    : HelpScreen(context, {"suggestions_form",
+                           QT_TRANSLATE_NOOP("quorvex::HelpScreen", "Puzzle Game Tips and Strategies"), "bulb.svg",
+                           "ok_command", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "OK")})
     , text_(make_text_box(surface(), body_area(), help_text("suggestions"), 9.75))
 {
     // The one help button without the hand pointer.

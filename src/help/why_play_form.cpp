@@ -36,7 +36,8 @@ protected:
 }  // namespace
 
 why_play_form::why_play_form(AppContext& context)
-    : HelpScreen(context, {"why_play_form", "Why Play?", "star.svg", "ok_command", "OK"})
+    : HelpScreen(context, {"why_play_form", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "Why Play?"),
+                           "star.svg", "ok_command", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "OK")})
 {
     const QRect body = body_area();
     label1_ = add_text_label("Label1");
@@ -73,7 +74,7 @@ why_play_form::why_play_form(AppContext& context)
 void why_play_form::load()
 {
     HelpScreen::load();
-    label1_->setText(QStringLiteral("There are many reasons to play Quorvex!  Here are just a few:"));
+    label1_->setText(tr("There are many reasons to play Quorvex!  Here are just a few:"));
 }
 
 }  // namespace quorvex

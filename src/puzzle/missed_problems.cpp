@@ -1,14 +1,17 @@
 #include "puzzle/missed_problems.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 
 namespace quorvex {
 
 namespace {
 
+// `one` and `many` hold "%1" where the count goes.
 std::string count_text(int count, const char* one, const char* many)
 {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return fill(translate("quorvex::practice", count == 1 ? one : many), {std::to_string(count)});
 }
 
 }  // namespace
@@ -49,29 +52,33 @@ void MissedProblems::practised(const EndedProblem& outcome)
 
 std::string practice_progress_text(std::size_t position, std::size_t count)
 {
-    return "Practice " + std::to_string(position + 1) + " of " + std::to_string(count);
+    return fill(translate("quorvex::practice", "Practice %1 of %2"),
+                {std::to_string(position + 1), std::to_string(count)});
 }
 
 std::string how_it_went_text(const EndedProblem& problem)
 {
     if (!problem.missed())
-        return "no error, no hint";
+        return translate("quorvex::practice", "no error, no hint");
     std::string text;
     if (problem.errors > 0)
-        text = count_text(problem.errors, "error", "errors");
+        text = count_text(problem.errors, QUORVEX_TEXT_NOOP("quorvex::practice", "%1 error"),
+                          QUORVEX_TEXT_NOOP("quorvex::practice", "%1 errors"));
     if (problem.hints_taken > 0)
-        text += (text.empty() ? "" : ", ") + count_text(problem.hints_taken, "hint", "hints");
+        text += (text.empty() ? "" : ", ") + count_text(problem.hints_taken,
+                                                         QUORVEX_TEXT_NOOP("quorvex::practice", "%1 hint"),
+                                                         QUORVEX_TEXT_NOOP("quorvex::practice", "%1 hints"));
     if (problem.named_unsolvable_wrongly)
-        text += ", UNSOLVABLE named wrongly";
+        text += translate("quorvex::practice", ", UNSOLVABLE named wrongly");
     return text;
 }
 
 std::string problem_text(const EndedProblem& problem)
 {
-    std::string text = "Numbers ";
+    std::string numbers;
     for (std::size_t i = 0; i < problem.numbers.size(); ++i)
-        text += (i == 0 ? "" : ", ") + std::to_string(problem.numbers[i]);
-    return text + ", target " + std::to_string(problem.target);
+        numbers += (i == 0 ? "" : ", ") + std::to_string(problem.numbers[i]);
+    return fill(translate("quorvex::practice", "Numbers %1, target %2"), {numbers, std::to_string(problem.target)});
 }
 
 }  // namespace quorvex

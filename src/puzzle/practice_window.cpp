@@ -22,36 +22,38 @@ QString qs(const std::string& text)
 
 QString problems_text(std::size_t count)
 {
-    return count == 1 ? QStringLiteral("1 problem") : QStringLiteral("%1 problems").arg(count);
+    return count == 1 ? PracticeWindow::tr("1 problem") : PracticeWindow::tr("%1 problems").arg(count);
 }
 
 QString summary_text(const MissedProblems& missed)
 {
     const auto& turns = missed.turns();
     if (turns.empty())
-        return QStringLiteral("No practice yet.  A problem that ends after an error, a hint or a wrong UNSOLVABLE "
-                              "can be practised again: choose \"Practise Missed Problems\" in the Game menu.");
+        return PracticeWindow::tr("No practice yet.  A problem that ends after an error, a hint or a wrong "
+                                  "UNSOLVABLE can be practised again: choose \"Practise Missed Problems\" in the "
+                                  "Game menu.");
     const auto practised = static_cast<std::size_t>(
         std::count_if(turns.begin(), turns.end(), [](const MissedProblems::Turn& t) { return t.practised.has_value(); }));
     const auto clean = static_cast<std::size_t>(
         std::count_if(turns.begin(), turns.end(), [](const MissedProblems::Turn& t) { return t.clean(); }));
     QString text = practised == turns.size()
-                       ? QStringLiteral("You practised %1.  ").arg(problems_text(practised))
-                       : QStringLiteral("You practised %1 of %2.  ").arg(practised).arg(problems_text(turns.size()));
+                       ? PracticeWindow::tr("You practised %1.  ").arg(problems_text(practised))
+                       : PracticeWindow::tr("You practised %1 of %2.  ").arg(practised).arg(problems_text(turns.size()));
     if (clean > 0)
-        text += QStringLiteral("Well done: %1 solved with no error and no hint.  ").arg(problems_text(clean));
+        text += PracticeWindow::tr("Well done: %1 solved with no error and no hint.  ").arg(problems_text(clean));
     const std::size_t left = missed.problems().size();
     if (left == 0)
-        text += QStringLiteral("Nothing is left to practise.");
+        text += PracticeWindow::tr("Nothing is left to practise.");
     else
-        text += QStringLiteral("%1 to practise again.").arg(problems_text(left));
+        text += PracticeWindow::tr("%1 to practise again.").arg(problems_text(left));
     return text;
 }
 
 }  // namespace
 
 PracticeWindow::PracticeWindow(AppContext& context)
-    : HelpScreen(context, {"practice_window", "Practice of Missed Problems", "star.svg", "ok_command", "OK"})
+    : HelpScreen(context, {"practice_window", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "Practice of Missed Problems"),
+                           "star.svg", "ok_command", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "OK")})
 {
     summary_label_ = add_text_label("summary_label");
     list_ = make_text_box(surface(), body_area(), QString(), 11);
@@ -70,11 +72,11 @@ void PracticeWindow::load()
     int number = 0;
     for (const MissedProblems::Turn& turn : missed.turns()) {
         const EndedProblem& problem = turn.problem;
-        text += QStringLiteral("%1.   %2:   %3\n        First time: %4.   Practice: %5.\n")
+        text += tr("%1.   %2:   %3\n        First time: %4.   Practice: %5.\n")
                     .arg(++number)
                     .arg(qs(game_title(problem.game_number)), qs(problem_text(problem)),
                          qs(how_it_went_text(problem)),
-                         turn.practised ? qs(how_it_went_text(*turn.practised)) : QStringLiteral("not reached"));
+                         turn.practised ? qs(how_it_went_text(*turn.practised)) : tr("not reached"));
     }
     list_->setPlainText(text.trimmed());
     list_->verticalScrollBar()->setValue(0);

@@ -1,6 +1,7 @@
 #include "puzzle/solution_finder.h"
 
 #include "core/captions.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <bit>
@@ -288,7 +289,7 @@ std::string numbers_text(const std::vector<int>& numbers)
     std::string text;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (i > 0)
-            text += i + 1 == numbers.size() ? " and " : ", ";
+            text += i + 1 == numbers.size() ? translate("quorvex::solutions", " and ") : ", ";
         text += plain(numbers[i]);
     }
     return text;
@@ -433,38 +434,50 @@ std::vector<std::string> explanation_lines(int target, const Explanation& explan
 {
     std::vector<std::string> lines;
     const std::string target_text = plain(target);
-    auto nearest = [&](const std::optional<NearestValue>& value, const char* side) {
-        if (value)
-            lines.push_back(std::string("Closest ") + side + " " + target_text + ": " + expression_text(value->way) +
-                            ".");
-        else
-            lines.push_back(std::string("Nothing ") + side + " " + target_text + " can be made.");
-    };
-    nearest(explanation.below, "below");
-    nearest(explanation.above, "above");
+    if (explanation.below)
+        lines.push_back(fill(translate("quorvex::solutions", "Closest below %1: %2."),
+                             {target_text, expression_text(explanation.below->way)}));
+    else
+        lines.push_back(fill(translate("quorvex::solutions", "Nothing below %1 can be made."), {target_text}));
+    if (explanation.above)
+        lines.push_back(fill(translate("quorvex::solutions", "Closest above %1: %2."),
+                             {target_text, expression_text(explanation.above->way)}));
+    else
+        lines.push_back(fill(translate("quorvex::solutions", "Nothing above %1 can be made."), {target_text}));
 
     for (const NearMiss& miss : explanation.near_misses) {
         switch (miss.rule) {
         case BrokenRule::number_left_over:
             if (miss.way.steps.empty())
-                lines.push_back(target_text + " is one of the numbers, but every number must be used.");
+                lines.push_back(fill(
+                    translate("quorvex::solutions", "%1 is one of the numbers, but every number must be used."),
+                    {target_text}));
             else
-                lines.push_back("Leaving out " + numbers_text(miss.left_over) + " would do it: " +
-                                expression_text(miss.way) + ". But every number must be used.");
+                lines.push_back(fill(translate("quorvex::solutions",
+                                               "Leaving out %1 would do it: %2. But every number must be used."),
+                                     {numbers_text(miss.left_over), expression_text(miss.way)}));
             break;
         case BrokenRule::fraction: {
             const WayStep* broken = first_broken_step(miss.way);
-            lines.push_back("A fraction would do it: " + expression_text(miss.way) + ". But " +
-                            (broken ? operand_text(broken->first) + " " + sign_of(broken->operation) + " " +
-                                          operand_text(broken->second) + " is not a whole number, and every division "
-                                                                         "must come out even."
-                                    : std::string("every division must come out even.")));
+            if (broken)
+                lines.push_back(fill(translate("quorvex::solutions",
+                                               "A fraction would do it: %1. But %2 is not a whole number, and every "
+                                               "division must come out even."),
+                                     {expression_text(miss.way), operand_text(broken->first) + " " +
+                                                                     sign_of(broken->operation) + " " +
+                                                                     operand_text(broken->second)}));
+            else
+                lines.push_back(fill(translate("quorvex::solutions",
+                                               "A fraction would do it: %1. But every division must come out even."),
+                                     {expression_text(miss.way)}));
             break;
         }
         }
     }
     if (explanation.near_misses.empty())
-        lines.push_back("Not even a fraction or leaving a number out would make " + target_text + ".");
+        lines.push_back(fill(
+            translate("quorvex::solutions", "Not even a fraction or leaving a number out would make %1."),
+            {target_text}));
     return lines;
 }
 

@@ -30,14 +30,15 @@ QLabel* make_square(QWidget* parent, const QString& name, const QColor& text, co
 QString ways_text(std::size_t count, int target)
 {
     if (count == 1)
-        return QStringLiteral("1 way to reach %1:").arg(target);
-    return QStringLiteral("%1 ways to reach %2:").arg(count).arg(target);
+        return SolutionsWindow::tr("1 way to reach %1:").arg(target);
+    return SolutionsWindow::tr("%1 ways to reach %2:").arg(count).arg(target);
 }
 
 }  // namespace
 
 SolutionsWindow::SolutionsWindow(AppContext& context)
-    : HelpScreen(context, {"solutions_window", "Solutions of the Last Problem", "bulb.svg", "ok_command", "OK"})
+    : HelpScreen(context, {"solutions_window", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "Solutions of the Last Problem"),
+                           "bulb.svg", "ok_command", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "OK")})
 {
     game_label_ = add_sub_heading("game_label", QString());
 
@@ -52,7 +53,7 @@ SolutionsWindow::SolutionsWindow(AppContext& context)
         number_squares_.push_back(square);
     }
     layout->addSpacing(12);
-    target_caption_ = make_label(row, "target_caption", QStringLiteral("Target"), arial(11, true));
+    target_caption_ = make_label(row, "target_caption", tr("Target"), arial(11, true));
     target_caption_->setWordWrap(false);
     layout->addWidget(target_caption_);
     target_square_ = make_square(row, QStringLiteral("target_square"), target_yellow, target_magenta);
@@ -71,7 +72,7 @@ SolutionsWindow::SolutionsWindow(AppContext& context)
     target_caption_->hide();
     target_square_->hide();
     list_->hide();
-    summary_label_->setText(QStringLiteral("No problem has ended yet. Finish one, then look here again."));
+    summary_label_->setText(tr("No problem has ended yet. Finish one, then look here again."));
 }
 
 void SolutionsWindow::show_problem(const EndedProblem& problem)
@@ -91,7 +92,7 @@ void SolutionsWindow::show_problem(const EndedProblem& problem)
     QString text;
     const std::vector<Way> ways = find_solutions(problem.numbers, problem.target);
     if (ways.empty()) {
-        summary_label_->setText(QStringLiteral("There is no way to reach %1. Here is why:").arg(problem.target));
+        summary_label_->setText(tr("There is no way to reach %1. Here is why:").arg(problem.target));
         for (const std::string& line :
              explanation_lines(problem.target, explain_no_solution(problem.numbers, problem.target)))
             text += QString::fromStdString(line) + QStringLiteral("\n\n");

@@ -4,6 +4,8 @@
 #include "app/services.h"
 #include "records/score_file.h"
 
+#include <QCoreApplication>
+
 namespace quorvex {
 
 bool record_finished_game(GameState& state, Services& services, const FinishedGame& game)
@@ -20,9 +22,10 @@ bool record_finished_game(GameState& state, Services& services, const FinishedGa
         return true;
     }
     services.dialogs.exclamation(
-        QStringLiteral("Score Not Saved"),
-        QStringLiteral("Sorry, your score could not be saved.  The score file \"math.txt\" could not be written "
-                       "in this folder."));
+        QCoreApplication::translate("quorvex::records", "Score Not Saved"),
+        QCoreApplication::translate("quorvex::records",
+                                    "Sorry, your score could not be saved.  The score file \"math.txt\" could not be "
+                                    "written in this folder."));
     return false;
 }
 
@@ -31,10 +34,11 @@ void suggest_time_trial(GameState& state, Dialogs& dialogs)
     if (state.time_trial_tried || state.games_played_count != 3)
         return;
     dialogs.information(
-        QStringLiteral("Try the time-trial game."),
-        QStringLiteral("You haven't tried playing the time-trial game yet.  Many players find that game more "
-                       "exciting than the ten-problem game.  To play the time trial game, go to 'Options' on "
-                       "the menu bar."));
+        QCoreApplication::translate("quorvex::records", "Try the time-trial game."),
+        QCoreApplication::translate("quorvex::records",
+                                    "You haven't tried playing the time-trial game yet.  Many players find that game "
+                                    "more exciting than the ten-problem game.  To play the time trial game, go to "
+                                    "'Options' on the menu bar."));
     state.games_played_count += 1;
 }
 

@@ -1,5 +1,6 @@
 #include "records/progress.h"
 
+#include "core/text.h"
 #include "records/ranks.h"
 
 #include <algorithm>
@@ -26,30 +27,32 @@ std::string game_title(int game_number)
     if (game_number >= 1 && game_number <= 12) {
         const int numbers = 3 + (game_number - 1) / 4;
         const int level = (game_number - 1) % 4 + 1;
-        return std::to_string(numbers) + " Numbers, level " + std::to_string(level);
+        return fill(translate("quorvex::progress", "%1 Numbers, level %2"),
+                    {std::to_string(numbers), std::to_string(level)});
     }
     switch (game_number) {
     case 0:
-        return "Advanced warm-up";
+        return translate("quorvex::progress", "Advanced warm-up");
     case -1:
-        return "Intermediate warm-up";
+        return translate("quorvex::progress", "Intermediate warm-up");
     case -2:
-        return "Addition warm-up";
+        return translate("quorvex::progress", "Addition warm-up");
     case -3:
-        return "Subtraction warm-up";
+        return translate("quorvex::progress", "Subtraction warm-up");
     case -4:
-        return "Multiplication warm-up";
+        return translate("quorvex::progress", "Multiplication warm-up");
     case -5:
-        return "Division warm-up";
+        return translate("quorvex::progress", "Division warm-up");
     default:
-        return "Game " + std::to_string(game_number);
+        return fill(translate("quorvex::progress", "Game %1"), {std::to_string(game_number)});
     }
 }
 
 std::string band_caption(int rank, bool time_trial)
 {
     // The ladder caption after its lower bound: "  800   LEARNER" gives "LEARNER".
-    const std::string_view ladder = rank_table(time_trial).at(static_cast<std::size_t>(rank)).ladder_caption;
+    const std::string caption = shown_ladder_caption(rank_table(time_trial).at(static_cast<std::size_t>(rank)));
+    const std::string_view ladder = caption;
     const std::size_t digits = ladder.find_first_of("0123456789");
     const std::size_t name = ladder.find_first_not_of(' ', ladder.find_first_not_of("0123456789", digits));
     return std::string(name == std::string_view::npos ? ladder : ladder.substr(name));

@@ -143,7 +143,7 @@ void ProgressChart::paintEvent(QPaintEvent*)
     if (progress_.games == 0) {
         painter.setFont(arial(12, true));
         painter.setPen(heading_blue);
-        painter.drawText(plot, Qt::AlignCenter, QStringLiteral("No games recorded yet."));
+        painter.drawText(plot, Qt::AlignCenter, tr("No games recorded yet."));
         return;
     }
 
@@ -162,7 +162,7 @@ void ProgressChart::paintEvent(QPaintEvent*)
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 5 + name_height, plot.width(), name_height),
                      Qt::AlignCenter,
-                     progress_.games == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games, oldest first").arg(progress_.games));
+                     progress_.games == 1 ? tr("1 game") : tr("%1 games, oldest first").arg(progress_.games));
 
     // The lines, with a dot for each game while the dots stay apart.
     painter.setClipRect(plot.adjusted(-4, -4, 4, 4));

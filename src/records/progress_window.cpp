@@ -32,7 +32,8 @@ QIcon swatch(const QColor& colour)
 }  // namespace
 
 ProgressWindow::ProgressWindow(AppContext& context)
-    : HelpScreen(context, {"progress_window", "Progress Chart", "trophy.svg", "ok_command", "OK", window_size})
+    : HelpScreen(context, {"progress_window", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "Progress Chart"),
+                           "trophy.svg", "ok_command", QT_TRANSLATE_NOOP("quorvex::HelpScreen", "OK"), window_size})
 {
     auto* modes = new QWidget(surface());
     modes->setObjectName(QStringLiteral("mode_row"));
@@ -43,9 +44,9 @@ ProgressWindow::ProgressWindow(AppContext& context)
     player_label_->setWordWrap(false);
     set_text_colour(player_label_, heading_blue);
     mode_layout->addWidget(player_label_, 1);
-    ten_problem_button_ = new QRadioButton(QStringLiteral("Ten Problem Games"), modes);
+    ten_problem_button_ = new QRadioButton(tr("Ten Problem Games"), modes);
     ten_problem_button_->setObjectName(QStringLiteral("ten_problem_button"));
-    time_trial_button_ = new QRadioButton(QStringLiteral("Time Trial Games"), modes);
+    time_trial_button_ = new QRadioButton(tr("Time Trial Games"), modes);
     time_trial_button_->setObjectName(QStringLiteral("time_trial_button"));
     for (QRadioButton* button : {ten_problem_button_, time_trial_button_}) {
         button->setFont(arial(10, true));
@@ -105,7 +106,7 @@ void ProgressWindow::show_mode(bool time_trial)
     legend_->clear();
     for (std::size_t i = 0; i < progress.lines.size(); ++i) {
         const ProgressLine& line = progress.lines[i];
-        const QString text = QStringLiteral("%1\naverage %2, %3")
+        const QString text = tr("%1\naverage %2, %3")
                                  .arg(QString::fromStdString(game_title(line.game_number)))
                                  .arg(static_cast<long long>(std::floor(line.average)))
                                  .arg(QString::fromStdString(band_caption(line.rank, time_trial)));

@@ -1,9 +1,9 @@
 #include "records/ranks.h"
 
 #include "core/captions.h"
+#include "core/text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
 namespace quorvex {
@@ -14,33 +14,41 @@ constexpr std::array<std::string_view, rank_count> rank_words = {
     "novice", "player", "veteran", "calculator", "math pro", "math whiz", "math genius", "Einstein",
 };
 
+// The same words as the promotion texts show them.
+constexpr std::array<const char*, rank_count> rank_words_in_capitals = {
+    QUORVEX_TEXT_NOOP("quorvex::ranks", "NOVICE"),      QUORVEX_TEXT_NOOP("quorvex::ranks", "PLAYER"),
+    QUORVEX_TEXT_NOOP("quorvex::ranks", "VETERAN"),     QUORVEX_TEXT_NOOP("quorvex::ranks", "CALCULATOR"),
+    QUORVEX_TEXT_NOOP("quorvex::ranks", "MATH PRO"),    QUORVEX_TEXT_NOOP("quorvex::ranks", "MATH WHIZ"),
+    QUORVEX_TEXT_NOOP("quorvex::ranks", "MATH GENIUS"), QUORVEX_TEXT_NOOP("quorvex::ranks", "EINSTEIN"),
+};
+
 constexpr RankTable ten_problem_ranks = {{
-    {0, "   0   NOVICE"},
-    {800, "  800   LEARNER"},
-    {900, "  900   VETERAN"},
-    {1000, "  1000   CALCULATOR"},
-    {1100, "  1100   MATH PRO"},
-    {1150, "  1150   MATH WHIZ"},
-    {1200, "  1200   MATH GENIUS"},
-    {1230, "  1230   EINSTEIN"},
+    {0, QUORVEX_TEXT_NOOP("quorvex::ranks", "   0   NOVICE")},
+    {800, QUORVEX_TEXT_NOOP("quorvex::ranks", "  800   LEARNER")},
+    {900, QUORVEX_TEXT_NOOP("quorvex::ranks", "  900   VETERAN")},
+    {1000, QUORVEX_TEXT_NOOP("quorvex::ranks", "  1000   CALCULATOR")},
+    {1100, QUORVEX_TEXT_NOOP("quorvex::ranks", "  1100   MATH PRO")},
+    {1150, QUORVEX_TEXT_NOOP("quorvex::ranks", "  1150   MATH WHIZ")},
+    {1200, QUORVEX_TEXT_NOOP("quorvex::ranks", "  1200   MATH GENIUS")},
+    {1230, QUORVEX_TEXT_NOOP("quorvex::ranks", "  1230   EINSTEIN")},
 }};
 
 constexpr RankTable time_trial_ranks = {{
-    {0, "   0   NOVICE"},
-    {150, "  150   LEARNER"},
-    {300, "  300   VETERAN"},
-    {450, "    450   CALCULATOR"},
-    {600, "    600   MATH PRO"},
-    {750, "    750   MATH WHIZ"},
-    {1000, "  1000   MATH GENIUS"},
-    {1250, "  1250   EINSTEN"},
+    {0, QUORVEX_TEXT_NOOP("quorvex::ranks", "   0   NOVICE")},
+    {150, QUORVEX_TEXT_NOOP("quorvex::ranks", "  150   LEARNER")},
+    {300, QUORVEX_TEXT_NOOP("quorvex::ranks", "  300   VETERAN")},
+    {450, QUORVEX_TEXT_NOOP("quorvex::ranks", "    450   CALCULATOR")},
+    {600, QUORVEX_TEXT_NOOP("quorvex::ranks", "    600   MATH PRO")},
+    {750, QUORVEX_TEXT_NOOP("quorvex::ranks", "    750   MATH WHIZ")},
+    {1000, QUORVEX_TEXT_NOOP("quorvex::ranks", "  1000   MATH GENIUS")},
+    {1250, QUORVEX_TEXT_NOOP("quorvex::ranks", "  1250   EINSTEN")},
 }};
 
 constexpr int counted_games = 10;
 
 std::string level_caption(int level)
 {
-    return with_blank(level) + " LEVEL";
+    return fill(translate("quorvex::ranks", "%1 LEVEL"), {with_blank(level)});
 }
 
 }  // namespace
@@ -50,6 +58,11 @@ const RankTable& rank_table(bool time_trial)
     return time_trial ? time_trial_ranks : ten_problem_ranks;
 }
 
+std::string shown_ladder_caption(const RankBand& band)
+{
+    return translate("quorvex::ranks", std::string(band.ladder_caption).c_str());
+}
+
 std::string_view rank_word(int index)
 {
     return rank_words.at(static_cast<std::size_t>(index));
@@ -57,10 +70,7 @@ std::string_view rank_word(int index)
 
 std::string rank_word_in_capitals(int index)
 {
-    std::string word(rank_word(index));
-    for (char& c : word)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return word;
+    return translate("quorvex::ranks", rank_words_in_capitals.at(static_cast<std::size_t>(index)));
 }
 
 int rank_index(double value, bool time_trial)
@@ -132,53 +142,77 @@ std::string high_scores_text(const std::vector<int>& scores)
 {
     std::vector<int> sorted = scores;
     std::sort(sorted.begin(), sorted.end(), std::greater<>());
-    std::string text = "Your Highest Scores:  ";
+    std::string scores_text;
     const std::size_t shown = std::min<std::size_t>(sorted.size(), counted_games);
     for (std::size_t i = 0; i < shown; ++i)
-        text += " " + plain(sorted[i]) + "   ";
-    return text;
+        scores_text += " " + plain(sorted[i]) + "   ";
+    return fill(translate("quorvex::ranks", "Your Highest Scores:  %1"), {scores_text});
 }
 
 std::string last_games_caption(int n)
 {
-    return "YOUR LAST " + with_blank(std::min(n, counted_games)) + " GAME";
+    return fill(translate("quorvex::ranks", "YOUR LAST %1 GAME"), {with_blank(std::min(n, counted_games))});
 }
 
 std::string last_games_rank_caption(int n)
 {
-    return "For Your Last " + with_blank(std::min(n, counted_games)) + " Games";
+    return fill(translate("quorvex::ranks", "For Your Last %1 Games"), {with_blank(std::min(n, counted_games))});
 }
 
 GameNaming game_naming(int game_number)
 {
+    const auto named = [](const char* level_label, const char* level_number_label, const char* title_middle) {
+        return GameNaming{translate("quorvex::ranks", level_label), translate("quorvex::ranks", level_number_label),
+                          translate("quorvex::ranks", title_middle)};
+    };
     switch (game_number) {
     case 0:
-        return {"Warm-up Game", "Advanced", "Warm-up Game"};
+        return named(QUORVEX_TEXT_NOOP("quorvex::ranks", "Warm-up Game"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", "Advanced"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", "Warm-up Game"));
     case -1:
-        return {"Warm-up Game", "Intermediate ", "Intermediate Warm-up Game"};
+        return named(QUORVEX_TEXT_NOOP("quorvex::ranks", "Warm-up Game"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", "Intermediate "),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", "Intermediate Warm-up Game"));
     case -2:
-        return {"Basic Warm-up Game", " Addition", "Basic Warm-up Game  - Addition"};
+        return named(QUORVEX_TEXT_NOOP("quorvex::ranks", "Basic Warm-up Game"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", " Addition"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", "Basic Warm-up Game  - Addition"));
     case -3:
-        return {"Basic Warm-up Game", " Subtraction", "Basic Warm-up Game  - Subtraction"};
+        return named(QUORVEX_TEXT_NOOP("quorvex::ranks", "Basic Warm-up Game"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", " Subtraction"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", "Basic Warm-up Game  - Subtraction"));
     case -4:
-        return {"Basic Warm-up Game", " Multiplication", "Basic Warm-up Game  - Multiplication"};
+        return named(QUORVEX_TEXT_NOOP("quorvex::ranks", "Basic Warm-up Game"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", " Multiplication"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", "Basic Warm-up Game  - Multiplication"));
     case -5:
-        return {"Basic Warm-up Game", " Division", "Basic Warm-up Game  - Division"};
+        return named(QUORVEX_TEXT_NOOP("quorvex::ranks", "Basic Warm-up Game"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", " Division"),
+                     QUORVEX_TEXT_NOOP("quorvex::ranks", "Basic Warm-up Game  - Division"));
     default:
         break;
     }
+    const auto puzzle = [](const char* level_label, int level, const char* title_middle) {
+        return GameNaming{translate("quorvex::ranks", level_label), level_caption(level),
+                          translate("quorvex::ranks", title_middle)};
+    };
     if (game_number >= 1 && game_number <= 4)
-        return {"3 Numbers Game", level_caption(game_number), "3 Numbers Puzzle Game"};
+        return puzzle(QUORVEX_TEXT_NOOP("quorvex::ranks", "3 Numbers Game"), game_number,
+                      QUORVEX_TEXT_NOOP("quorvex::ranks", "3 Numbers Puzzle Game"));
     if (game_number >= 5 && game_number <= 8)
-        return {"4 Numbers Game", level_caption(game_number - 4), "4 Numbers Puzzle Game"};
+        return puzzle(QUORVEX_TEXT_NOOP("quorvex::ranks", "4 Numbers Game"), game_number - 4,
+                      QUORVEX_TEXT_NOOP("quorvex::ranks", "4 Numbers Puzzle Game"));
     if (game_number >= 9 && game_number <= 12)
-        return {"5 Numbers Game", level_caption(game_number - 8), "5 Numbers Puzzle Game"};
+        return puzzle(QUORVEX_TEXT_NOOP("quorvex::ranks", "5 Numbers Game"), game_number - 8,
+                      QUORVEX_TEXT_NOOP("quorvex::ranks", "5 Numbers Puzzle Game"));
     return {};
 }
 
 std::string summary_window_title(int game_number, const std::string& player_name)
 {
-    return "Quorvex / " + game_naming(game_number).title_middle + " / " + player_name + " Playing";
+    return fill(translate("quorvex::ranks", "Quorvex / %1 / %2 Playing"),
+                {game_naming(game_number).title_middle, player_name});
 }
 
 std::optional<Promotion> find_promotion(const ScoreSummary& summary, bool time_trial)
@@ -195,12 +229,12 @@ std::optional<Promotion> find_promotion(const ScoreSummary& summary, bool time_t
 
 std::string old_rank_text(int old_rank)
 {
-    return "Your old rank was " + rank_word_in_capitals(old_rank) + ".";
+    return fill(translate("quorvex::ranks", "Your old rank was %1."), {rank_word_in_capitals(old_rank)});
 }
 
 std::string new_rank_text(int new_rank)
 {
-    return "Your new rank is " + rank_word_in_capitals(new_rank) + ".";
+    return fill(translate("quorvex::ranks", "Your new rank is %1."), {rank_word_in_capitals(new_rank)});
 }
 
 void LadderAnimation::reset(int target)

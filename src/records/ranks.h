@@ -24,6 +24,9 @@ using RankTable = std::array<RankBand, rank_count>;
 // The ladder of the ten-problem game or of the time trial.
 const RankTable& rank_table(bool time_trial);
 
+// A band's caption as the ladder rows show it, in the player's language.
+std::string shown_ladder_caption(const RankBand& band);
+
 // The word of a rank in the promotion texts ("novice" .. "Einstein"); the
 // same in both modes.
 std::string_view rank_word(int index);
@@ -79,9 +82,6 @@ struct Promotion {
 
 std::optional<Promotion> find_promotion(const ScoreSummary& summary, bool time_trial);
 
-// The promotion's greeting, around the player's name.
-inline constexpr const char* congratulations_before = "Congratulations, ";
-inline constexpr const char* congratulations_after = "!!!!";
 std::string old_rank_text(int old_rank);
 std::string new_rank_text(int new_rank);
 

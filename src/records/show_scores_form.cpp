@@ -64,11 +64,6 @@ QString text_of(const std::string& text)
     return QString::fromStdString(text);
 }
 
-QString text_of(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString row_name(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
@@ -90,11 +85,11 @@ void show_scores_form::ShadowedText::set_text(const QString& caption) const
     shadow->setText(caption);
 }
 
-void show_scores_form::ShadowedText::set_name_text(const QFont& font, const QString& before, const QString& name,
-                                                  const QString& after) const
+void show_scores_form::ShadowedText::set_name_text(const QFont& font, const QString& around,
+                                                  const QString& name) const
 {
     for (QLabel* label : {text, shadow})
-        quorvex::set_name_text(label, font, before, name, after, text->width());
+        quorvex::set_name_text(label, font, around, name, text->width());
 }
 
 void show_scores_form::ShadowedText::set_shown(bool shown) const
@@ -137,7 +132,7 @@ show_scores_form::show_scores_form(AppContext& context)
     : Screen(context)
 {
     setObjectName(QStringLiteral("show_scores_form"));
-    setWindowTitle(QStringLiteral("Quorvex"));
+    setWindowTitle(tr("Quorvex"));
     surface_ = make_surface(this, background, window_width, window_height);
     surface_->setStyleSheet(look);
     menu_bar_ = new GameMenuBar(*this, context, MenuHost::scores);
@@ -154,13 +149,13 @@ show_scores_form::show_scores_form(AppContext& context)
     last_panel_ = make_frame(surface_, "last_panel", {422, panel_top, panel_width, panel_height});
     build_ladder_panel(last_panel_, rank_count, QStringLiteral("rank_for_10_label"));
 
-    PLAY_AGAIN_COMMAND_ = make_button(surface_, "PLAY_AGAIN_COMMAND", QStringLiteral("PLAY SAME LEVEL AGAIN"),
+    PLAY_AGAIN_COMMAND_ = make_button(surface_, "PLAY_AGAIN_COMMAND", tr("PLAY SAME LEVEL AGAIN"),
                                       arial(11, true));
     PLAY_AGAIN_COMMAND_->setGeometry((window_width - 260) / 2, 302, 260, 34);
     connect(PLAY_AGAIN_COMMAND_, &QPushButton::clicked, this, &show_scores_form::play_again);
 
     add_text(surface_, QStringLiteral("note_label"),
-             QStringLiteral("To play another game at a different level click on the Game menu at the top of the form."),
+             tr("To play another game at a different level click on the Game menu at the top of the form."),
              arial(9), {10, 344, window_width - 20, 20}, Qt::AlignCenter, caption_blue);
     high_scores_label_ = add_text(surface_, QStringLiteral("high_scores_label"), QString(), arial(10, true),
                                   {10, 382, window_width - 20, 26}, Qt::AlignCenter, figure_gold);
@@ -178,7 +173,7 @@ show_scores_form::~show_scores_form() = default;
 void show_scores_form::build_left_panel(QWidget* surface)
 {
     auto* left = make_frame(surface, "left_panel", {10, panel_top, panel_width, panel_height});
-    add_text(left, QStringLiteral("score_summary_label"), QStringLiteral("SCORE SUMMARY"), arial(13, true),
+    add_text(left, QStringLiteral("score_summary_label"), tr("SCORE SUMMARY"), arial(13, true),
              {0, 10, panel_width, 26}, Qt::AlignCenter, heading_white);
 
     struct Box {
@@ -191,10 +186,12 @@ void show_scores_form::build_left_panel(QWidget* surface)
         int top;
     };
     const Box boxes[] = {
-        {"this_game_box", "this_game_caption", "THIS GAME", "this_game_word", "SCORE", "player_score", 46},
-        {"highest_score_box", "highest_score_caption", "YOUR HIGHEST SCORE", "highest_score_word", "SCORE",
+        {"this_game_box", "this_game_caption", QT_TR_NOOP("THIS GAME"), "this_game_word", QT_TR_NOOP("SCORE"),
+         "player_score", 46},
+        {"highest_score_box", "highest_score_caption", QT_TR_NOOP("YOUR HIGHEST SCORE"), "highest_score_word",
+         QT_TR_NOOP("SCORE"),
          "player_highest_score", 122},
-        {"average_box", "your_last_10_game_label", "YOUR LAST  10 GAME", "average_word", "AVERAGE",
+        {"average_box", "your_last_10_game_label", nullptr, "average_word", QT_TR_NOOP("AVERAGE"),
          "player_average_score", 198},
     };
     std::array<ShadowedText, 3> captions;
@@ -206,9 +203,10 @@ void show_scores_form::build_left_panel(QWidget* surface)
         auto* frame = make_frame(left, box.frame_name, {0, box.top, panel_width, 70});
         if (i == 2)
             average_box_ = frame;
-        captions[i] = add_text(frame, QString::fromUtf8(box.caption_name), QString::fromUtf8(box.caption),
-                               arial(9, true), {8, 8, panel_width - 16, 20}, Qt::AlignCenter, caption_blue);
-        add_text(frame, QString::fromUtf8(box.word_name), QString::fromUtf8(box.word),
+        const QString caption = box.caption ? tr(box.caption) : text_of(last_games_caption(10));
+        captions[i] = add_text(frame, QString::fromUtf8(box.caption_name), caption, arial(9, true),
+                               {8, 8, panel_width - 16, 20}, Qt::AlignCenter, caption_blue);
+        add_text(frame, QString::fromUtf8(box.word_name), tr(box.word),
                  arial(9, true), {22, 36, 90, 24}, Qt::AlignLeft | Qt::AlignVCenter, caption_blue);
         numbers[i] = add_text(frame, QString::fromUtf8(box.number_name), QStringLiteral(" 0"), arial(11, true),
                               {number_left, 36, 66, 24}, Qt::AlignLeft | Qt::AlignVCenter, figure_gold);
@@ -222,9 +220,9 @@ void show_scores_form::build_left_panel(QWidget* surface)
 void show_scores_form::build_ladder_panel(QWidget* panel, int first_row, const QString& subheading_name)
 {
     const bool this_game = first_row == 0;
-    add_text(panel, this_game ? QStringLiteral("rank_label") : QStringLiteral("rank_label_2"), QStringLiteral("RANK"),
+    add_text(panel, this_game ? QStringLiteral("rank_label") : QStringLiteral("rank_label_2"), tr("RANK"),
              arial(13, true), {0, 10, panel_width, 26}, Qt::AlignCenter, heading_white);
-    ShadowedText subheading = add_text(panel, subheading_name, this_game ? QStringLiteral("This Game") : QString(),
+    ShadowedText subheading = add_text(panel, subheading_name, this_game ? tr("This Game") : QString(),
                                        arial(9, true), {0, 34, panel_width, 18}, Qt::AlignCenter, caption_blue);
     if (!this_game)
         rank_for_10_label_ = subheading;
@@ -233,7 +231,8 @@ void show_scores_form::build_ladder_panel(QWidget* panel, int first_row, const Q
     for (int i = 0; i < rank_count; ++i) {
         const int row = first_row + i;
         rank_name_label_[static_cast<std::size_t>(row)] =
-            add_text(panel, row_name("rank_name_label", row), text_of(captions[static_cast<std::size_t>(i)].ladder_caption),
+            add_text(panel, row_name("rank_name_label", row),
+                     text_of(shown_ladder_caption(captions[static_cast<std::size_t>(i)])),
                      arial(9, true), {16, ladder_top + i * ladder_row_height, panel_width - 24, ladder_row_height},
                      Qt::AlignLeft | Qt::AlignVCenter, ladder_white);
     }
@@ -260,13 +259,13 @@ void show_scores_form::build_promotion_screen(QWidget* surface)
     const int middle_width = window_width - 2 * middle_left;
     congratulations_label_ = add_text(cover, QStringLiteral("congratulations_label"), QString(), congratulations_font(),
                                       {20, 40, window_width - 40, 48}, Qt::AlignCenter, figure_gold);
-    add_text(cover, QStringLiteral("promoted_label"), QStringLiteral("You've been promoted..."), arial(15, true),
+    add_text(cover, QStringLiteral("promoted_label"), tr("You've been promoted..."), arial(15, true),
              {20, 104, window_width - 40, 32}, Qt::AlignCenter, heading_white);
     old_rank_label_ = add_text(cover, QStringLiteral("old_rank_label"), QString(), arial(12, true),
                                {middle_left, 176, middle_width, 28}, Qt::AlignCenter, caption_blue);
     new_rank_label_ = add_text(cover, QStringLiteral("new_rank_label"), QString(), arial(13, true),
                                {middle_left, 216, middle_width, 30}, Qt::AlignCenter, figure_gold);
-    add_text(cover, QStringLiteral("keep_up_label"), QStringLiteral("Keep up the good work!!!"), arial(15, true),
+    add_text(cover, QStringLiteral("keep_up_label"), tr("Keep up the good work!!!"), arial(15, true),
              {20, 330, window_width - 40, 34}, Qt::AlignCenter, heading_white);
     cover->hide();
 }
@@ -292,7 +291,7 @@ void show_scores_form::load()
     const RankTable& table = rank_table(time_trial);
     for (int row = 0; row < 2 * rank_count; ++row)
         rank_name_label_[static_cast<std::size_t>(row)].set_text(
-            text_of(table[static_cast<std::size_t>(row % rank_count)].ladder_caption));
+            text_of(shown_ladder_caption(table[static_cast<std::size_t>(row % rank_count)])));
 
     const ScoreSummary summary =
         read_score_summary(services().working_directory, s.player_full_name, s.game_number, time_trial);
@@ -322,8 +321,8 @@ void show_scores_form::load()
     Timer1_->start();
 
     if (const auto promotion = find_promotion(summary, time_trial)) {
-        congratulations_label_.set_name_text(congratulations_font(), QString::fromUtf8(congratulations_before),
-                                             text_of(s.player_name), QString::fromUtf8(congratulations_after));
+        congratulations_label_.set_name_text(congratulations_font(), tr("Congratulations, %1!!!!"),
+                                             text_of(s.player_name));
         old_rank_label_.set_text(text_of(old_rank_text(promotion->old_rank)));
         new_rank_label_.set_text(text_of(new_rank_text(promotion->new_rank)));
         Promotion_screen_container_->show();

@@ -41,9 +41,8 @@ private:
         QLabel* text = nullptr;
         QLabel* shadow = nullptr;
         void set_text(const QString& caption) const;
-        // The player's name between two texts, made to fit on one line.
-        void set_name_text(const QFont& font, const QString& before, const QString& name,
-                           const QString& after) const;
+        // The player's name in place of "%1" in `around`, made to fit on one line.
+        void set_name_text(const QFont& font, const QString& around, const QString& name) const;
         void set_shown(bool shown) const;
         void set_left(int left) const;
     };

@@ -1,5 +1,4 @@
 #include "fit_check.h"
-#include "records/score_file.h"
 #include "screen_openings.h"
 #include "test_app.h"
 
@@ -11,23 +10,6 @@ using namespace quorvex;
 using namespace quorvex::testing;
 
 Q_DECLARE_METATYPE(quorvex::ScreenId)
-
-namespace {
-
-// A history that fills every panel of the score summary and ends with a
-// promotion, for every game a screen may show.
-std::string history_of(const std::string& player)
-{
-    std::string file;
-    for (int game = -5; game <= 12; ++game) {
-        for (int i = 0; i < 10; ++i)
-            file += format_record({player, "12-12-2026", game, false, 750, 15});
-        file += format_record({player, "12-12-2026", game, false, 1500, 15});
-    }
-    return file;
-}
-
-}  // namespace
 
 class TestFit : public QObject {
     Q_OBJECT

@@ -3,8 +3,10 @@
 // requests and time passing. After every event it checks what must always
 // hold, and on a failure it replays the seed to show the events that led there.
 //
-//   ui_exerciser [--seed S] [--walks W] [--events N] [--trace] [--require-every-screen]
+//   ui_exerciser [--seed S] [--walks W] [--events N] [--trace] [--require-every-screen] [--texts TS]
 //
+// With --texts, every text a shown screen or a message box shows must also be
+// one of the translation baseline TS (numbers and names put in aside).
 // W walks of N events, with seeds S, S+1, ... Every screen registered with
 // the navigator takes part: each restart of the program begins either at the
 // splash screen or directly on the next registered screen in turn.
@@ -18,6 +20,7 @@
 #include "fakes.h"
 #include "puzzle/puzzle_board.h"
 #include "records/score_file.h"
+#include "text_baseline.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -147,6 +150,7 @@ struct Program {
     GameState state;
     Services services;
     Navigator navigator;
+    std::size_t dialogs_checked = 0;
 };
 
 // A direct start on a screen that plays one kind of game: the games it can
@@ -185,8 +189,12 @@ struct WalkFigures {
 
 class Walk {
 public:
-    Walk(std::uint64_t seed, long long events, long long trace_from)
-        : seed_(seed), events_(events), trace_from_(trace_from), draw_(seed ^ 0x9E3779B97F4A7C15ull)
+    Walk(std::uint64_t seed, long long events, long long trace_from, const TextBaseline* baseline)
+        : seed_(seed)
+        , events_(events)
+        , trace_from_(trace_from)
+        , baseline_(baseline)
+        , draw_(seed ^ 0x9E3779B97F4A7C15ull)
     {
         folder_ = std::filesystem::path(directory_.path().toStdString());
         // Returning players to sign in as, each back to a different game.
@@ -563,7 +571,38 @@ private:
         }
         if (p.program_end.ended == 0 && p.visible_screens().empty())
             return "no window is shown, yet the program has not ended";
+        if (std::string untranslated = check_texts(); !untranslated.empty())
+            return untranslated;
         return check_score_file();
+    }
+
+    // Every text shown is in the translation baseline, but for the players'
+    // names (their own texts, as typed).
+    std::string check_texts()
+    {
+        if (!baseline_)
+            return {};
+        Program& p = *program_;
+        QStringList names{QString::fromStdString(p.state.player_full_name),
+                          QString::fromStdString(p.state.player_name)};
+        for (const std::string& name : p.state.roster_names)
+            names << QString::fromStdString(name);
+        const auto first_uncovered = [&](const QStringList& texts) {
+            for (const QString& text : baseline_->uncovered(texts))
+                if (!names.contains(text))
+                    return text;
+            return QString();
+        };
+        for (Screen* screen : p.visible_screens())
+            if (const QString text = first_uncovered(visible_texts(*screen)); !text.isEmpty())
+                return "a text outside the translation baseline: \"" + text.toStdString() + "\" on " +
+                       screen->objectName().toStdString();
+        for (; p.dialogs_checked < p.dialogs.shown.size(); ++p.dialogs_checked) {
+            const FakeDialogs::Shown& box = p.dialogs.shown[p.dialogs_checked];
+            if (const QString text = first_uncovered({box.title, box.text}); !text.isEmpty())
+                return "a message box text outside the translation baseline: \"" + text.toStdString() + "\"";
+        }
+        return {};
     }
 
     bool program_owns(const Screen* screen) const
@@ -604,6 +643,7 @@ private:
     std::uint64_t seed_;
     long long events_;
     long long trace_from_;
+    const TextBaseline* baseline_;
     std::mt19937_64 draw_;
     QTemporaryDir directory_;
     std::filesystem::path folder_;
@@ -620,6 +660,7 @@ struct Options {
     long long events = 20000;
     bool trace = false;
     bool require_every_screen = false;
+    QString texts;
 };
 
 Options parse_options(const QStringList& arguments)
@@ -638,9 +679,11 @@ Options parse_options(const QStringList& arguments)
             options.trace = true;
         else if (flag == "--require-every-screen")
             options.require_every_screen = true;
+        else if (flag == "--texts" && has_value)
+            options.texts = arguments[++i];
         else {
             std::fprintf(stderr, "usage: ui_exerciser [--seed S] [--walks W] [--events N] [--trace] "
-                                 "[--require-every-screen]\n");
+                                 "[--require-every-screen] [--texts TS]\n");
             std::exit(2);
         }
     }
@@ -667,11 +710,21 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     const Options options = parse_options(QCoreApplication::arguments());
 
+    std::optional<TextBaseline> baseline;
+    if (!options.texts.isEmpty()) {
+        baseline.emplace(options.texts);
+        if (!baseline->loaded()) {
+            std::fprintf(stderr, "ui exerciser: cannot read the translation baseline %s\n", qPrintable(options.texts));
+            return 2;
+        }
+    }
+    const TextBaseline* texts = baseline ? &*baseline : nullptr;
+
     WalkFigures figures;
     const auto started = std::chrono::steady_clock::now();
     for (int w = 0; w < options.walks; ++w) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(w);
-        Walk walk(seed, options.events, options.trace ? 0 : options.events);
+        Walk walk(seed, options.events, options.trace ? 0 : options.events, texts);
         const std::optional<Failure> failure = walk.run(figures);
         if (!failure)
             continue;
@@ -679,14 +732,15 @@ int main(int argc, char** argv)
                     static_cast<unsigned long long>(seed), failure->event, failure->what.c_str());
         std::printf("replaying seed %llu, the last events before the failure:\n", static_cast<unsigned long long>(seed));
         WalkFigures replay_figures;
-        Walk replay(seed, failure->event + 1, std::max(0LL, failure->event - 40));
+        Walk replay(seed, failure->event + 1, std::max(0LL, failure->event - 40), texts);
         const std::optional<Failure> again = replay.run(replay_figures);
         if (again && again->event == failure->event)
             std::printf("the replay fails the same way at event %lld: %s\n", again->event, again->what.c_str());
         else
             std::printf("the replay did not fail the same way: the walk depends on something outside the seed\n");
-        std::printf("to replay it: %s --seed %llu --events %lld --trace\n", argv[0],
-                    static_cast<unsigned long long>(seed), failure->event + 1);
+        std::printf("to replay it: %s --seed %llu --events %lld --trace%s%s\n", argv[0],
+                    static_cast<unsigned long long>(seed), failure->event + 1, texts ? " --texts " : "",
+                    qPrintable(options.texts));
         return 1;
     }
     const double seconds =

@@ -1,6 +1,7 @@
 #include "screen_openings.h"
 
 #include "app/game_state.h"
+#include "records/score_file.h"
 
 namespace quorvex::testing {
 
@@ -12,6 +13,17 @@ void sign_in_as(GameState& state, const std::string& full_name)
     state.no_solution_explained = true;
     state.intermediate_instructions_seen = true;
     state.advanced_instructions_seen = true;
+}
+
+std::string history_of(const std::string& player)
+{
+    std::string file;
+    for (int game = -5; game <= 12; ++game) {
+        for (int i = 0; i < 10; ++i)
+            file += format_record({player, "12-12-2026", game, false, 750, 15});
+        file += format_record({player, "12-12-2026", game, false, 1500, 15});
+    }
+    return file;
 }
 
 std::vector<int> game_numbers_for(ScreenId id)

@@ -6,7 +6,11 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -42,6 +46,22 @@ QStringList visible_texts(QWidget& window)
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
         if (button->isVisible())
             texts << button->text();
+    for (QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>())
+        if (box->isVisible())
+            texts << box->toPlainText();
+    for (QTextEdit* box : window.findChildren<QTextEdit*>())
+        if (box->isVisible())
+            texts << box->toPlainText();
+    for (QGroupBox* box : window.findChildren<QGroupBox*>())
+        if (box->isVisible())
+            texts << box->title();
+    for (QListWidget* list : window.findChildren<QListWidget*>())
+        if (list->isVisible())
+            for (int row = 0; row < list->count(); ++row)
+                texts << list->item(row)->text();
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisible())
+            texts << widget->toolTip();
     if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
         menu_texts(main->menuBar()->actions(), texts);
     texts.removeAll(QString());

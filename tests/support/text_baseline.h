@@ -12,7 +12,8 @@ class QWidget;
 namespace quorvex::testing {
 
 // Every text the player can read on `window` as it is now: the title, the
-// labels, buttons and check boxes that show, and every entry of its menus.
+// labels, buttons, check boxes, text boxes, lists and tooltips that show, and
+// every entry of its menus. Texts painted by hand are not seen.
 QStringList visible_texts(QWidget& window);
 
 // The texts of the English translation baseline (a lupdate .ts file). A text

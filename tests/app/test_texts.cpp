@@ -1,0 +1,163 @@
+// Every text a player can see is one of the English translation baseline's
+// texts (translations/quorvex_en.ts), so that a translation covers it. The
+// random walk of ui_exerciser checks the same on whatever it reaches; these
+// cases go straight to the states it reaches seldom.
+#include "screen_openings.h"
+#include "screen_probe.h"
+#include "test_app.h"
+#include "text_baseline.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace quorvex;
+using namespace quorvex::testing;
+
+Q_DECLARE_METATYPE(quorvex::ScreenId)
+
+namespace {
+
+const TextBaseline& baseline()
+{
+    static const TextBaseline texts(QStringLiteral(QUORVEX_BASELINE));
+    return texts;
+}
+
+// The texts of every shown screen and every message box so far that the
+// baseline lacks, but for the player's own name.
+QStringList untranslated(TestApp& app)
+{
+    QStringList texts;
+    for (ScreenId id : app.navigator.registered_screens())
+        if (Screen* screen = app.navigator.find(id); screen && screen->isVisible())
+            texts << visible_texts(*screen);
+    for (const FakeDialogs::Shown& box : app.dialogs.shown)
+        texts << box.title << box.text;
+    QStringList missing = baseline().uncovered(texts);
+    missing.removeAll(QString::fromStdString(app.state.player_full_name));
+    missing.removeAll(QString::fromStdString(app.state.player_name));
+    return missing;
+}
+
+#define EXPECT_TRANSLATABLE(app)                                              \
+    do {                                                                      \
+        const QStringList missing = untranslated(app);                        \
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n')))); \
+    } while (false)
+
+void signed_in(TestApp& app, int game_number)
+{
+    const std::string player = "Ann Lee";
+    app.write_score_file(history_of(player));
+    sign_in_as(app.state, player);
+    app.state.roster_names = {player};
+    app.state.roster_count = 1;
+    app.state.game_number = game_number;
+    app.state.game_score = 1500;
+}
+
+// Clicks the named buttons in turn where they show, with time to settle
+// between, checking the texts after each.
+void click_through(TestApp& app, Screen& screen, const QStringList& buttons)
+{
+    for (const QString& name : buttons) {
+        auto* button = screen.findChild<QPushButton*>(name);
+        if (!button || !button->isVisible() || !button->isEnabled())
+            continue;
+        click(screen, name);
+        app.time.advance(3000);
+        EXPECT_TRANSLATABLE(app);
+    }
+}
+
+}  // namespace
+
+class TestTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY2(baseline().loaded(), QUORVEX_BASELINE); }
+
+    void every_screen_shows_baseline_texts_data()
+    {
+        QTest::addColumn<ScreenId>("id");
+        QTest::addColumn<int>("game_number");
+        TestApp app;
+        for (ScreenId id : app.navigator.registered_screens()) {
+            const QString name = app.navigator.open(id).objectName();
+            for (int game : game_numbers_for(id))
+                QTest::addRow("%s, game %d", qPrintable(name), game) << id << game;
+        }
+    }
+
+    // Each screen as it opens; the score summary with a promotion, as the
+    // history earns one.
+    void every_screen_shows_baseline_texts()
+    {
+        QFETCH(ScreenId, id);
+        QFETCH(int, game_number);
+        TestApp app;
+        signed_in(app, game_number);
+        app.navigator.open(id);
+        EXPECT_TRANSLATABLE(app);
+        app.time.advance(5000);
+        EXPECT_TRANSLATABLE(app);
+    }
+
+    void tutorials_step_by_step_data()
+    {
+        QTest::addColumn<ScreenId>("id");
+        QTest::addColumn<int>("game_number");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("puzzle") << ScreenId::puzzle_tutorial << 1
+                                << QStringList{"ok_button", "first_step_button", "second_step_button"};
+        for (int game : {-1, 0})
+            QTest::addRow("warm-up, game %d", game)
+                << ScreenId::warmup_tutorial << game
+                << QStringList{"ok_button", "answer_button", "second_ok_button", "answer_button", "second_ok_button",
+                               "answer_button", "second_ok_button"};
+    }
+
+    void tutorials_step_by_step()
+    {
+        QFETCH(ScreenId, id);
+        QFETCH(int, game_number);
+        QFETCH(QStringList, buttons);
+        TestApp app;
+        signed_in(app, game_number);
+        Screen& screen = app.navigator.open(id);
+        EXPECT_TRANSLATABLE(app);
+        click_through(app, screen, buttons);
+    }
+
+    // The message boxes of the menu bar's help.
+    void help_messages()
+    {
+        TestApp app;
+        signed_in(app, 1);
+        Screen& screen = app.navigator.open(ScreenId::three_number);
+        trigger(screen, QStringLiteral("help_about"));
+        trigger(screen, QStringLiteral("help_combat_instructions"));
+        QCOMPARE(app.dialogs.shown.size(), std::size_t{2});
+        EXPECT_TRANSLATABLE(app);
+    }
+
+    // The check itself: a text put on a screen without tr() is caught; a
+    // name where a text takes one is not.
+    void an_untranslated_text_is_caught()
+    {
+        TestApp app;
+        signed_in(app, 1);
+        Screen& screen = app.navigator.open(ScreenId::goodbye);
+        QVERIFY(text(screen, QStringLiteral("goodbye_label")).contains(QStringLiteral("Ann")));
+        QVERIFY(untranslated(app).isEmpty());
+        auto* stray = new QLabel(QStringLiteral("Thanks for playing"), &screen);
+        stray->show();
+        QCOMPARE(untranslated(app), QStringList{QStringLiteral("Thanks for playing")});
+        app.dialogs.information(QStringLiteral("Quorvex"), QStringLiteral("Well played"));
+        QCOMPARE(untranslated(app), (QStringList{QStringLiteral("Thanks for playing"), QStringLiteral("Well played")}));
+    }
+};
+
+QTEST_MAIN(TestTexts)
+#include "test_texts.moc"
