@@ -257,6 +257,14 @@
         <source>Progress Chart</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Practice of Missed Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solutions of the Last Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvex::KeyMap</name>
@@ -357,6 +365,51 @@
     </message>
 </context>
 <context>
+    <name>quorvex::PracticeWindow</name>
+    <message>
+        <source>1 problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No practice yet.  A problem that ends after an error, a hint or a wrong UNSOLVABLE can be practised again: choose &quot;Practise Missed Problems&quot; in the Game menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You practised %1.  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You practised %1 of %2.  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Well done: %1 solved with no error and no hint.  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is left to practise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to practise again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.   %2:   %3
+        First time: %4.   Practice: %5.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvex::ProgressChart</name>
     <message>
         <source>No games recorded yet.</source>
@@ -410,6 +463,29 @@ average %2, %3</source>
     </message>
     <message>
         <source>Are You Sure You Want To Quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::SolutionsWindow</name>
+    <message>
+        <source>1 way to reach %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ways to reach %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No problem has ended yet. Finish one, then look here again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no way to reach %1. Here is why:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -806,6 +882,41 @@ Players will see their math scores zoom!  Typical improvement - scores double in
     </message>
 </context>
 <context>
+    <name>quorvex::practice</name>
+    <message>
+        <source>Practice %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no error, no hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, UNSOLVABLE named wrongly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers %1, target %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvex::progress</name>
     <message>
         <source>%1 Numbers, level %2</source>
@@ -1132,6 +1243,49 @@ Players will see their math scores zoom!  Typical improvement - scores double in
     </message>
     <message>
         <source>Congratulations, %1!!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::solutions</name>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closest below %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing below %1 can be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closest above %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing above %1 can be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is one of the numbers, but every number must be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaving out %1 would do it: %2. But every number must be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fraction would do it: %1. But %2 is not a whole number, and every division must come out even.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fraction would do it: %1. But every division must come out even.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not even a fraction or leaving a number out would make %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
