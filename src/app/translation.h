@@ -9,4 +9,8 @@ namespace quorvex {
 // The texts' own English needs none.
 void install_translation(QCoreApplication& application);
 
+// From here on the texts made in plain code follow the translators installed
+// in the application, as the screens' texts do.
+void translate_plain_texts_with_qt();
+
 }  // namespace quorvex

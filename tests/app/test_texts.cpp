@@ -2,6 +2,8 @@
 // texts (translations/quorvex_en.ts), so that a translation covers it. The
 // random walk of ui_exerciser checks the same on whatever it reaches; these
 // cases go straight to the states it reaches seldom.
+#include "app/translation.h"
+#include "core/text.h"
 #include "screen_openings.h"
 #include "screen_probe.h"
 #include "test_app.h"
@@ -9,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace quorvex;
@@ -140,6 +143,29 @@ private slots:
         trigger(screen, QStringLiteral("help_combat_instructions"));
         QCOMPARE(app.dialogs.shown.size(), std::size_t{2});
         EXPECT_TRANSLATABLE(app);
+    }
+
+    // A translation installed as the program installs its own reaches the
+    // screens' texts, the texts made in plain code and the help texts.
+    void a_translation_reaches_every_kind_of_text()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(QUORVEX_TEST_TRANSLATION)));
+        QCoreApplication::installTranslator(&german);
+        translate_plain_texts_with_qt();
+        TestApp app;
+        signed_in(app, 1);
+        Screen& scores = app.navigator.open(ScreenId::scores);
+        Screen& tutorial = app.navigator.open(ScreenId::puzzle_tutorial);
+        QCoreApplication::removeTranslator(&german);
+        set_text_translator(nullptr);
+
+        QCOMPARE(text(scores, QStringLiteral("rank_label")), QStringLiteral("RANG"));
+        QCOMPARE(text(scores, QStringLiteral("old_rank_label")), QStringLiteral("Dein alter Rang war NEULING."));
+        QCOMPARE(text(tutorial, QStringLiteral("Label5")),
+                 QStringLiteral("Jetzt löse die Aufgabe mit den übrigen grünen Feldern.\nSiehst du die Antwort?"));
+        // Texts it does not translate stay English.
+        QCOMPARE(text(scores, QStringLiteral("score_summary_label")), QStringLiteral("SCORE SUMMARY"));
     }
 
     // The check itself: a text put on a screen without tr() is caught; a

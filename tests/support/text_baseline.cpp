@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QXmlStreamReader>
 
@@ -40,28 +41,25 @@ bool has_letters(const QString& line)
 QStringList visible_texts(QWidget& window)
 {
     QStringList texts{window.windowTitle()};
-    for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->isVisible() && label->textFormat() != Qt::RichText)
-            texts << label->text();
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-        if (button->isVisible())
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << (label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                          : label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             texts << button->text();
-    for (QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>())
-        if (box->isVisible())
+        else if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
             texts << box->toPlainText();
-    for (QTextEdit* box : window.findChildren<QTextEdit*>())
-        if (box->isVisible())
-            texts << box->toPlainText();
-    for (QGroupBox* box : window.findChildren<QGroupBox*>())
-        if (box->isVisible())
-            texts << box->title();
-    for (QListWidget* list : window.findChildren<QListWidget*>())
-        if (list->isVisible())
+        else if (auto* rich_box = qobject_cast<QTextEdit*>(widget))
+            texts << rich_box->toPlainText();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts << group->title();
+        else if (auto* list = qobject_cast<QListWidget*>(widget))
             for (int row = 0; row < list->count(); ++row)
                 texts << list->item(row)->text();
-    for (QWidget* widget : window.findChildren<QWidget*>())
-        if (widget->isVisible())
-            texts << widget->toolTip();
+    }
     if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget())
         menu_texts(main->menuBar()->actions(), texts);
     texts.removeAll(QString());
