@@ -57,7 +57,7 @@ Deal deal_problem(const DealContext& context, Random& random)
 
         return {numbers, target, unsolvable,
                 unsolvable ? no_solution_hint
-                           : first_step_hint(enumerate(numbers, rules, true).first_step[target], context.combat_mode)};
+                           : first_step_hint(first_step_to(numbers, rules, target), context.combat_mode)};
     }
 }
 

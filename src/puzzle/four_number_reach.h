@@ -23,6 +23,10 @@ struct Reach {
 // dropped and first steps are recorded; unbounded, only missing results are.
 Reach enumerate(const std::array<int, 4>& numbers, Rules rules, bool bounded);
 
+// The first step that the bounded enumerate records for `target`, found
+// without counting (a default step when the target is not reached).
+FirstStep first_step_to(const std::array<int, 4>& numbers, Rules rules, int target);
+
 // Which values 1..50 (bit v) a set of four numbers reaches: under the first
 // level's rules and under the general ones, both with intermediate results
 // bounded at 50, and under the general ones without a bound.

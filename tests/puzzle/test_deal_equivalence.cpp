@@ -130,6 +130,12 @@ Outcome five_number_games(int level)
     return {digest.value(), draws};
 }
 
+bool same_step(const FirstStep& found, const FirstStep& counted)
+{
+    return found.i == counted.i && found.j == counted.j && found.p == counted.p && found.q == counted.q &&
+           found.result == counted.result;
+}
+
 template <std::size_t N>
 std::vector<std::array<int, N>> all_sets(int largest)
 {
@@ -249,10 +255,7 @@ private slots:
             for (const Rules rules : {Rules::general, Rules::level_one}) {
                 const five_number::Reach reach = five_number::enumerate(n, rules);
                 for (int v = 1; v <= 50; ++v) {
-                    const FirstStep found = five_number::first_step_to(n, rules, v);
-                    const FirstStep& counted = reach.first_step[static_cast<std::size_t>(v)];
-                    QVERIFY2(found.i == counted.i && found.j == counted.j && found.p == counted.p &&
-                                 found.q == counted.q && found.result == counted.result,
+                    QVERIFY2(same_step(five_number::first_step_to(n, rules, v), reach.first_step[static_cast<std::size_t>(v)]),
                              qPrintable(QString("value %1 of %2 %3 %4 %5 %6")
                                             .arg(v).arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3]).arg(n[4])));
                 }
@@ -260,7 +263,8 @@ private slots:
         }
     }
 
-    // The four-number deal looks up what every set reaches.
+    // The four-number deal looks up what every set reaches, and searches the
+    // first step of its target alone.
     void four_number_table_agrees_with_the_enumeration()
     {
         for (const auto& n : all_sets<4>(12)) {
@@ -269,6 +273,12 @@ private slots:
             QCOMPARE(known.level_one, counted.level_one);
             QCOMPARE(known.general, counted.general);
             QCOMPARE(known.unbounded, counted.unbounded);
+            for (const Rules rules : {Rules::general, Rules::level_one}) {
+                const four_number::Reach reach = four_number::enumerate(n, rules, true);
+                for (int v = 1; v <= 50; ++v)
+                    QVERIFY2(same_step(four_number::first_step_to(n, rules, v), reach.first_step[static_cast<std::size_t>(v)]),
+                             qPrintable(QString("value %1 of %2 %3 %4 %5").arg(v).arg(n[0]).arg(n[1]).arg(n[2]).arg(n[3])));
+            }
         }
     }
 };
