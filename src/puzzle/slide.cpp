@@ -15,12 +15,11 @@ Slide::Slide(SlideTrail& trail, QSize square_size)
 {
     // Stamped along the way, the cube's black sides become the edges of a
     // green band.
+    const TrailStamp stamp{square_size, colour::green, colour::black, 2};
     QPixmap cube(square_size);
-    cube.fill(colour::green);
     {
         QPainter painter(&cube);
-        painter.fillRect(0, 0, 2, square_size.height(), colour::black);
-        painter.fillRect(square_size.width() - 2, 0, 2, square_size.height(), colour::black);
+        SlideTrail::paint_stamp(painter, QPoint(0, 0), stamp);
     }
     QPixmap azure(square_size);
     azure.fill(colour::cyan);
@@ -30,7 +29,7 @@ Slide::Slide(SlideTrail& trail, QSize square_size)
         hidden->setPixmap(*pixmap);
         hidden->hide();
     }
-    trail_.set_pictures(cube, azure);
+    trail_.set_stamp(stamp);
 }
 
 void Slide::start(QPoint from, QPoint to)
@@ -47,7 +46,7 @@ Slide::Phase Slide::tick()
         trail_.draw_slide_trail(from_.x(), from_.y(), to_.x(), to_.y());
         return Phase::arrived;
     case 3:
-        trail_.wipe_slide_trail(from_.x(), from_.y(), to_.x(), to_.y());
+        trail_.wipe_slide_trail();
         return Phase::landed;
     default:
         return Phase::moving;

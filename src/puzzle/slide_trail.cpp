@@ -2,12 +2,14 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quorvex {
 
 namespace {
 
+// Copies of the stamp along the way; each covers the one before.
 constexpr int trail_copies = 200;
-constexpr int wipe_copies = 20;
 
 }  // namespace
 
@@ -17,47 +19,41 @@ SlideTrail::SlideTrail(QSize size, QColor background, QWidget* parent)
 {
     setAutoFillBackground(false);
     setFixedSize(size);
-    layer_ = QPixmap(size);
-    layer_.fill(Qt::transparent);
 }
 
-void SlideTrail::set_pictures(const QPixmap& trail_picture, const QPixmap& wipe_picture)
+void SlideTrail::set_stamp(const TrailStamp& stamp)
 {
-    trail_picture_ = trail_picture;
-    wipe_picture_ = wipe_picture;
+    stamp_ = stamp;
 }
 
-void SlideTrail::stamp(const QPixmap& picture, int copies, int from_left, int from_top, int to_left, int to_top)
+void SlideTrail::paint_stamp(QPainter& painter, QPoint at, const TrailStamp& stamp)
 {
-    if (picture.isNull())
-        return;
-    QPainter painter(&layer_);
-    for (int k = 1; k <= copies; ++k) {
-        const double part = static_cast<double>(k) / copies;
-        const int left = from_left + static_cast<int>((to_left - from_left) * part);
-        const int top = from_top + static_cast<int>((to_top - from_top) * part);
-        painter.drawPixmap(left, top, picture);
-    }
+    const QRect square(at, stamp.size);
+    painter.fillRect(square, stamp.fill);
+    const int side = std::min(stamp.side_width, stamp.size.width());
+    painter.fillRect(QRect(square.topLeft(), QSize(side, square.height())), stamp.sides);
+    painter.fillRect(QRect(QPoint(square.right() + 1 - side, square.top()), QSize(side, square.height())),
+                     stamp.sides);
 }
 
 void SlideTrail::draw_slide_trail(int from_left, int from_top, int to_left, int to_top)
 {
-    stamp(trail_picture_, trail_copies, from_left, from_top, to_left, to_top);
-    trail_showing_ = true;
+    if (stamp_.size.isEmpty())
+        return;
+    trails_.push_back({QPoint(from_left, from_top), QPoint(to_left, to_top)});
     update();
 }
 
-void SlideTrail::wipe_slide_trail(int from_left, int from_top, int to_left, int to_top)
+void SlideTrail::wipe_slide_trail()
 {
-    stamp(wipe_picture_, wipe_copies, from_left, from_top, to_left, to_top);
-    // The redraw that follows the wipe leaves only the background.
+    // Painting the background along the way and redrawing the surface leaves
+    // only the background.
     clear_trail();
 }
 
 void SlideTrail::clear_trail()
 {
-    layer_.fill(Qt::transparent);
-    trail_showing_ = false;
+    trails_.clear();
     update();
 }
 
@@ -65,7 +61,13 @@ void SlideTrail::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    painter.drawPixmap(0, 0, layer_);
+    for (const Trail& trail : trails_) {
+        const QPoint way = trail.to - trail.from;
+        for (int k = 1; k <= trail_copies; ++k) {
+            const QPoint at = trail.from + QPoint(way.x() * k / trail_copies, way.y() * k / trail_copies);
+            paint_stamp(painter, at, stamp_);
+        }
+    }
 }
 
 }  // namespace quorvex

@@ -122,7 +122,7 @@ void StepReveal::act(RevealAction action, int row)
         slide(row, 1);
         break;
     case RevealAction::wipe:
-        trail_.wipe_slide_trail(trail_from_.x(), trail_from_.y(), trail_to_.x(), trail_to_.y());
+        trail_.wipe_slide_trail();
         break;
     case RevealAction::operation:
         entry_.show_program_operation(row);
@@ -151,9 +151,9 @@ void StepReveal::slide(int row, int slot)
         return;
     const int source = shown.program_step->sources[static_cast<std::size_t>(slot)];
     hooks_.cue(Cue::whoosh);
-    trail_from_ = hooks_.source_place(source);
-    trail_to_ = hooks_.slot_place(row, slot);
-    trail_.draw_slide_trail(trail_from_.x(), trail_from_.y(), trail_to_.x(), trail_to_.y());
+    const QPoint from = hooks_.source_place(source);
+    const QPoint to = hooks_.slot_place(row, slot);
+    trail_.draw_slide_trail(from.x(), from.y(), to.x(), to.y());
     entry_.show_program_operand(row, slot);
 }
 

@@ -103,8 +103,6 @@ private:
     bool pending_ = false;     // reveal_pending
     bool requested_ = false;   // reveal_requested
     bool holds_hourglass_ = false;
-    QPoint trail_from_;
-    QPoint trail_to_;
 };
 
 }  // namespace quorvex

@@ -1,5 +1,7 @@
 #include "finite_random.h"
 #include "fit_check.h"
+#include "app/full_screen_view.h"
+#include "app/look.h"
 #include "puzzle/slide_trail.h"
 #include "puzzle/three_number_generator.h"
 #include "puzzle/three_number_screen.h"
@@ -342,6 +344,33 @@ private slots:
         ticks(app, 1);
         QCOMPARE(text(s, "time_bonus"), QStringLiteral("Time Bonus  31"));
         QCOMPARE(text(s, "score_label"), QStringLiteral("Score  131"));
+    }
+
+    void the_trail_stays_sharp_when_the_surface_is_drawn_larger()
+    {
+        TestApp app;
+        threeDM& s = open_game(app, 2);
+        script_deal(app, middle_numbers, middle_target);
+        deal(app, s);
+        const QRect square = child(s, square_of(s, 3))->geometry();
+        click(s, square_of(s, 3));
+        ticks(app, 1);
+        QVERIFY(s.surface().trail_showing());
+        const int below = (square.bottom() + child(s, "first_step_first_label")->geometry().top()) / 2;
+
+        // Full screen draws the surface larger, by a scale that is not whole.
+        app.navigator.set_full_screen(true);
+        QTRY_VERIFY(s.full_screen_view() && s.full_screen_view()->scale() > 1.0);
+        FullScreenView& view = *s.full_screen_view();
+        QVERIFY(view.scale() != std::floor(view.scale()));
+        const QImage seen = view.viewport()->grab().toImage();
+        // Across the band below the square: only the band's own colours, with
+        // no blend of them at its edges, as a stretched picture would show.
+        const QRect across = view.map_from_surface(QRect(square.left() - 8, below, square.width() + 16, 1));
+        QSet<QRgb> colours;
+        for (int x = across.left(); x <= across.right(); ++x)
+            colours.insert(seen.pixel(x, across.center().y()));
+        QCOMPARE(colours, (QSet<QRgb>{colour::cyan.rgb(), colour::black.rgb(), colour::green.rgb()}));
     }
 
     void a_step_slides_in_and_minus_puts_the_larger_number_first()
