@@ -216,19 +216,24 @@ def startup_rows(build, args, folders, empty_folder):
 
 def cpu_run(command, environment):
     """CPU time and wall time in ns of one board_cpu run."""
-    result = subprocess.run(command, env=environment, capture_output=True, text=True, check=True, timeout=120)
+    result = subprocess.run(command, env=environment, capture_output=True, text=True, check=True, timeout=300)
     cpu, wall = (int(field) for field in result.stdout.split())
     return cpu, wall
 
 
 def cpu_rows(build, args):
-    """Idle and dealing CPU of the puzzle screens against the same timers doing nothing."""
+    """Idle and dealing CPU of the puzzle screens against their own two timers doing nothing."""
     program = os.path.join(build, "bench", "board_cpu")
     seconds = str(args.cpu_seconds)
-    cases = {"floor": [program, "floor", seconds]}
-    for screen in ("three", "four"):
-        for state in ("idle", "dealing"):
-            cases[f"{state} {screen}"] = [program, state, screen, seconds]
+    screens = {"three": "three-number", "four": "four-number", "five": "five-number"}
+    cases = {}
+    for screen in screens:
+        cases[f"floor {screen}"] = [program, "floor", screen, seconds]
+        cases[f"idle {screen}"] = [program, "idle", screen, seconds]
+        # A five-number problem lasts several seconds beyond its deal: the
+        # program's rows are shown slowly.
+        deals = args.deals if screen != "five" else max(2, args.deals // 3)
+        cases[f"dealing {screen}"] = [program, "dealing", screen, str(deals)]
     runtime = tempfile.mkdtemp(prefix="quorvex_bench_runtime_")
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime)
     shares = {case: [] for case in cases}
@@ -242,13 +247,12 @@ def cpu_rows(build, args):
     finally:
         shutil.rmtree(runtime, ignore_errors=True)
     rows = []
-    names = {"three": "three-number", "four": "four-number"}
-    for screen in ("three", "four"):
-        rows.append(Row(f"Idle on a live problem, CPU, {names[screen]} (offscreen)", shares[f"idle {screen}"],
-                        "the same two timers doing nothing", shares["floor"], "%", "≤ 1.2"))
-        rows.append(Row(f"Dealing problem after problem, CPU, {names[screen]} (offscreen)",
-                        shares[f"dealing {screen}"], "the same two timers doing nothing", shares["floor"], "%",
-                        "≤ 4"))
+    for screen, name in screens.items():
+        floor = shares[f"floor {screen}"]
+        rows.append(Row(f"Idle on a live problem, CPU, {name} (offscreen)", shares[f"idle {screen}"],
+                        "the screen's two timers doing nothing", floor, "%", "≤ 1.2"))
+        rows.append(Row(f"Dealing by the start and Next buttons, CPU during the deals, {name} (offscreen)",
+                        shares[f"dealing {screen}"], "the screen's two timers doing nothing", floor, "%", "≤ 4"))
     return rows
 
 
@@ -262,7 +266,10 @@ def main():
     parser.add_argument("--watch-ms", type=int, default=1500,
                         help="how long the splash is watched for stalls (default 1500)")
     parser.add_argument("--cpu-seconds", type=int, default=3,
-                        help="seconds each CPU run is measured, after a second's warm-up (default 3)")
+                        help="seconds each idle CPU run is measured, after a second's warm-up (default 3)")
+    parser.add_argument("--deals", type=int, default=6,
+                        help="deals each dealing CPU run measures, after one to warm up (default 6; a third "
+                             "of it, at least 2, on the slower five-number screen)")
     parser.add_argument("--only", default="deal,score,memory,startup,cpu",
                         help="comma-separated sections: deal, score, memory, startup, cpu")
     parser.add_argument("--no-xvfb", action="store_true", help="start-up offscreen only")

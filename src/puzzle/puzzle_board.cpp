@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace quorvex {
 
@@ -663,29 +664,45 @@ void PuzzleBoard::update_score_texts()
 {
     if (!problem_active_)
         return;
+    // Each text is set once, to what the tick leaves in it: a label that
+    // passed through another text on the way would lay itself out and repaint
+    // on every tick, though the player sees the same text.
+    std::optional<std::string> bonus_text;
+    std::optional<std::string> score;
+    const auto show = [&] {
+        if (bonus_text)
+            set_status(status_->time_bonus, *bonus_text);
+        if (score)
+            set_status(status_->score_label, *score);
+    };
     if (parameters_.scoring.rewrites_texts_every_tick) {
-        set_status(status_->time_bonus, hint_time_bonus_text());
-        set_status(status_->score_label, score_text(score_.points));
+        bonus_text = hint_time_bonus_text();
+        score = score_text(score_.points);
         score_.last_bonus_shown = 0;
     }
-    if (score_.bonus_forfeited)
+    if (score_.bonus_forfeited) {
+        show();
         return;
+    }
     if (parameters_.scoring.zero_bonus_first && !combat())
-        set_status(status_->time_bonus, forfeited_time_bonus_text());
+        bonus_text = forfeited_time_bonus_text();
     if (score_.hint_taken) {
         if (!combat())
-            set_status(status_->time_bonus, hint_time_bonus_text());
-        set_status(status_->score_label, score_text(score_.points));
+            bonus_text = hint_time_bonus_text();
+        score = score_text(score_.points);
+        show();
         return;
     }
     const double seconds = services().clock.seconds() - problem_start_time_;
     const auto bonus = time_bonus(parameters_.scoring.rule_for_level(level()), seconds);
-    if (!bonus)
-        return;  // the window has passed: the texts stay as they are
-    score_.last_bonus_shown = *bonus;
-    if (!combat())
-        set_status(status_->time_bonus, time_bonus_text(*bonus));
-    set_status(status_->score_label, score_text(score_.points + *bonus));
+    if (bonus) {
+        score_.last_bonus_shown = *bonus;
+        if (!combat())
+            bonus_text = time_bonus_text(*bonus);
+        score = score_text(score_.points + *bonus);
+    }
+    // Past the window the texts stay as they are.
+    show();
 }
 
 void PuzzleBoard::deal_tick()

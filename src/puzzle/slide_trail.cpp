@@ -1,5 +1,6 @@
 #include "puzzle/slide_trail.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ SlideTrail::SlideTrail(QSize size, QColor background, QWidget* parent)
     , background_(background)
 {
     setAutoFillBackground(false);
+    // It paints all of itself, so what lies behind it need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent, background.alpha() == 255);
     setFixedSize(size);
 }
 
@@ -57,15 +60,19 @@ void SlideTrail::clear_trail()
     update();
 }
 
-void SlideTrail::paintEvent(QPaintEvent*)
+void SlideTrail::paintEvent(QPaintEvent* event)
 {
+    // Only the part asked for: a control shown or hidden repaints its own
+    // place, not the whole board, and stamps elsewhere are not painted.
+    const QRect part = event->rect();
     QPainter painter(this);
-    painter.fillRect(rect(), background_);
+    painter.fillRect(part, background_);
     for (const Trail& trail : trails_) {
         const QPoint way = trail.to - trail.from;
         for (int k = 1; k <= trail_copies; ++k) {
             const QPoint at = trail.from + QPoint(way.x() * k / trail_copies, way.y() * k / trail_copies);
-            paint_stamp(painter, at, stamp_);
+            if (part.intersects(QRect(at, stamp_.size)))
+                paint_stamp(painter, at, stamp_);
         }
     }
 }

@@ -31,7 +31,13 @@ StatusBar::StatusBar(QWidget* surface)
 
 void set_status(QLabel* label, const std::string& text)
 {
-    label->setText(QString::fromStdString(text));
+    const QString shown = QString::fromStdString(text);
+    // The score texts are set on every tick. Only this function writes a
+    // status text, so a label already showing it has been sized for it: an
+    // empty one may still hold its first place.
+    if (!shown.isEmpty() && label->text() == shown)
+        return;
+    label->setText(shown);
     label->adjustSize();
 }
 
