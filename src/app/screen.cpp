@@ -161,6 +161,10 @@ void Screen::follow_view_mode()
 
 void Screen::enter_full_screen()
 {
+    // A window not shown yet first takes its windowed place: the window
+    // manager maps it there and returns it there when full screen ends.
+    if (!isVisible())
+        centre();
     QWidget* focus = centralWidget() ? centralWidget()->focusWidget() : nullptr;
     QWidget* surface = takeCentralWidget();
     if (!surface)
@@ -177,11 +181,10 @@ void Screen::enter_full_screen()
     setCentralWidget(view_);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // Also the whole display by size, for a window that is not shown yet
-    // (it would otherwise take the size of its contents when shown) and for
-    // a desktop without a window manager. First: a new size ends full screen.
-    if (const QScreen* display = isVisible() ? screen() : display_in_use(*this))
-        setGeometry(display->geometry());
+    // Also the whole display by size, for a desktop without a window
+    // manager. First: a new size ends full screen.
+    if (isVisible() && screen())
+        setGeometry(screen()->geometry());
     setWindowState(windowState() | Qt::WindowFullScreen);
     view_->setFocus();
     if (focus)

@@ -219,6 +219,14 @@ private slots:
         activate(sign_in);
         QTest::keyClicks(sign_in.focusWidget(), QStringLiteral("Ann"));
         QCOMPARE(box->text(), QStringLiteral("Ann"));
+
+        // Leaving, it takes the place it would have had windowed: its own
+        // size, in the middle of the display.
+        app.navigator.set_full_screen(false);
+        QTRY_COMPARE(sign_in.size(), QSize(560, 470));
+        const QRect area = sign_in.screen()->availableGeometry();
+        QVERIFY(std::abs(sign_in.frameGeometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(std::abs(sign_in.frameGeometry().center().y() - area.center().y()) <= 1);
     }
 
     void the_splash_keeps_escape_and_any_key_but_f11()
