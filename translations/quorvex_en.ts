@@ -267,6 +267,13 @@
     </message>
 </context>
 <context>
+    <name>quorvex::HintOffer</name>
+    <message>
+        <source>SEE HINT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvex::KeyMap</name>
     <message>
         <source>%1 or %2</source>
@@ -325,10 +332,6 @@
     </message>
     <message>
         <source>Use addition, subtraction, multiplicaton, or division  to solve.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>start</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -446,6 +449,30 @@ average %2, %3</source>
         <source>Backspace</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Erase Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNSOLVABLE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Players P and Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quorvex::Screen</name>
@@ -490,6 +517,13 @@ average %2, %3</source>
     </message>
 </context>
 <context>
+    <name>quorvex::StartButton</name>
+    <message>
+        <source>start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvex::basic_warmup_selection_form</name>
     <message>
         <source>Select Operation For Basic Warm-up Game</source>
@@ -513,6 +547,84 @@ average %2, %3</source>
     </message>
     <message>
         <source>Division</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::combat</name>
+    <message>
+        <source>Skip Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Player - if you see the answer, press the &quot;%1&quot; key. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Left %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steal Time %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, Player %1, you took too long to answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s Score  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Q please click on the first number of your solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player P please click on first number of your solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::end_boxes</name>
+    <message>
+        <source>Game Over </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Well Done, %1!!! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You get a 20 percent bonus because you didn&apos;t use any hints!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Score:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Bonus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your New Score:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations, %1!!!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -673,6 +785,29 @@ Hints are given - a valuable learning tool.
 Strategy tips are given to boost learning.
 Players will see their math scores zoom!  Typical improvement - scores double in a few sessions.</source>
         <extracomment>why_play</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::hints</name>
+    <message>
+        <source> HINT   %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HINT  %1 = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First step of problem:  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HINT    %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops - there is no solution!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -952,6 +1087,149 @@ Players will see their math scores zoom!  Typical improvement - scores double in
     </message>
 </context>
 <context>
+    <name>quorvex::puzzle</name>
+    <message>
+        <source>SEE THIRD STEP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SEE FOURTH STEP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five-Number Puzzle Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select from green squares.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an operation below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please click on valid square.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now click below on the correct operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now select plus, minus, times, or divides.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops, wrong start.  Click to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops, second step is wrong.  Click to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Third Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fourth Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops, you are wrong. Click to continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Four-Number Puzzle Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the first number from your solution or on UNSOLVABLE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops, third step is wrong.  Click to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops, there is an answer.  Click on the correct number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the Play Again button to start another game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please click on next problem button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please click on a green square.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please click on one of the black operation squares below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops, the numbers must divide evenly.  Select again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now click on the correct operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now click on the next number from your solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the first number from your solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now click on the first number from your solution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now click on the first number from your solution or on UNSOLVABLE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three-Number Puzzle Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Problem </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops, wrong start.  Click to redo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opps, wrong answer.  Click to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorvex::ranks</name>
     <message>
         <source>NOVICE</source>
@@ -1177,6 +1455,49 @@ Players will see their math scores zoom!  Typical improvement - scores double in
     </message>
     <message>
         <source>Quorvex cannot create or write its score file &quot;math.txt&quot; in this folder, so your scores cannot be saved here.  You can still play, but no game will be recorded.  To keep your scores, start Quorvex from a folder you are allowed to write to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorvex::scoring</name>
+    <message>
+        <source>Time Bonus %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Score  %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Score%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Left%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 #include "core/text.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -25,12 +26,17 @@ void translate_plain_texts_with_qt()
 void install_translation(QCoreApplication& application)
 {
     translate_plain_texts_with_qt();
-    auto* translator = new QTranslator(&application);
-    // The system locale's languages in order of preference, e.g. quorvex_de.qm.
-    if (translator->load(QLocale(), QStringLiteral("quorvex"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    // The system locale's languages in order of preference, e.g. quorvex_de.qm
+    // built in; Qt's own texts (the message boxes' buttons) from Qt's files.
+    const auto load = [&application](const QString& name, const QString& folder) {
+        auto* translator = new QTranslator(&application);
+        if (translator->load(QLocale(), name, QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    };
+    load(QStringLiteral("quorvex"), QStringLiteral(":/i18n"));
+    load(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }  // namespace quorvex

@@ -5,6 +5,7 @@
 #include "puzzle/board_picture.h"
 #include "puzzle/press_watcher.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,7 +28,8 @@ CombatPanel::CombatPanel(QWidget* surface, const CombatPanelSetup& setup, std::f
     p_ = make_side(surface, Player::p, setup_.p_box, setup_.invitations_top + 26, box_clicked);
 
     // Between the boxes.
-    skip_ = make_button(surface, "skip_problem_command", QStringLiteral("Skip Problem"), arial(12, true));
+    skip_ = make_button(surface, "skip_problem_command",
+                        QCoreApplication::translate("quorvex::combat", "Skip Problem"), arial(12, true));
     const int between = (setup_.q_box.x() + box_size.width() + setup_.p_box.x()) / 2;
     skip_->setGeometry(QRect(QPoint(between - 65, setup_.q_box.y() + 18), QSize(130, 36)));
     // Keys belong to the players: Space must not skip the problem.
@@ -46,14 +48,16 @@ CombatPanel::Side CombatPanel::make_side(QWidget* surface, Player player, QPoint
         surface, BoardPicture::Kind::border, name + "_player_border_shape",
         QRect(corner - QPoint(frame_margin, frame_margin),
               QSize(box_size.width() + 2 * frame_margin, box_size.height() + score_height + 2 * frame_margin)));
-    side.box = make_placed_label(surface, name + "_player_label", letter + QStringLiteral(" Player"),
+    side.box = make_placed_label(surface, name + "_player_label",
+                                 QCoreApplication::translate("quorvex::combat", "%1 Player").arg(letter),
                                  arial(20, true), QRect(corner, box_size), Qt::AlignCenter);
     side.score = make_placed_label(surface, name + "_player_score_label", QString(), arial(14, true),
                                    QRect(corner + QPoint(0, box_size.height()), QSize(box_size.width(), score_height)),
                                    Qt::AlignCenter);
     side.invitation = make_caption(
         surface, name + "_combat_instructions_label",
-        letter + QStringLiteral(" Player - if you see the answer, press the \"") + letter + QStringLiteral("\" key. "),
+        QCoreApplication::translate("quorvex::combat", "%1 Player - if you see the answer, press the \"%1\" key. ")
+            .arg(letter),
         arial(12, true), QPoint(0, invitation_top));
     set_colours(side.invitation, colour::navy, std::nullopt);
     side.invitation->move((surface->width() - side.invitation->width()) / 2, invitation_top);
@@ -77,7 +81,7 @@ void CombatPanel::draw(const CombatReferee& referee)
 void CombatPanel::draw_side(const Side& side, const PlayerBox& box, const std::string& caption)
 {
     const QColor background = box.black ? colour::black : light_gray;
-    side.score->setText(QString::fromStdString(caption + plain(box.score)));
+    side.score->setText(QString::fromStdString(fill(caption, {plain(box.score)})));
     for (QLabel* label : {side.box, side.score}) {
         set_colours(label, colour::yellow, background);
         label->setVisible(box.shown);

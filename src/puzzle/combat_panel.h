@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text.h"
 #include "puzzle/combat_referee.h"
 
 #include <QPoint>
@@ -20,8 +21,9 @@ struct CombatPanelSetup {
     QPoint q_box{70, 232};  // Q's box stands left
     QPoint p_box{412, 232};  // P's box right
     int invitations_top = 326;  // Q's invitation; P's under it
-    std::string p_score_caption = "Score ";
-    std::string q_score_caption = "Score ";
+    // The score under a box, "%1" for the points.
+    std::string p_score_caption = translate("quorvex::combat", "Score %1");
+    std::string q_score_caption = translate("quorvex::combat", "Score %1");
     // A click on a box, a score or an invitation beeps.
     bool boxes_beep = true;
 };

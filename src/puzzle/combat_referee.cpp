@@ -1,6 +1,7 @@
 #include "puzzle/combat_referee.h"
 
 #include "core/captions.h"
+#include "core/text.h"
 
 #include <algorithm>
 
@@ -27,11 +28,20 @@ const char* letter(Player player)
     return player == Player::p ? "P" : "Q";
 }
 
+// The countdowns of the status bar, the seconds in place of "%1".
+constexpr const char* time_left_caption = QUORVEX_TEXT_NOOP("quorvex::combat", "Time Left %1");
+constexpr const char* steal_time_caption = QUORVEX_TEXT_NOOP("quorvex::combat", "Steal Time %1");
+
 }  // namespace
 
 std::string too_slow_text(Player player)
 {
-    return std::string("Sorry, Player ") + letter(player) + ", you took too long to answer.";
+    return fill(translate("quorvex::combat", "Sorry, Player %1, you took too long to answer."), {letter(player)});
+}
+
+std::string combat_score_text(Player player, int score)
+{
+    return fill(translate("quorvex::combat", "%1's Score  %2"), {letter(player), plain(score)});
 }
 
 CombatReferee::CombatReferee(CombatLimits limits)
@@ -102,15 +112,17 @@ CombatCalls CombatReferee::key(char key, double now)
     own.has_turn = true;
     rival.has_turn = false;
     buzz_time_ = now;
-    count_down("Time Left ", limits_.first_pick, buzz_time_, now);
+    count_down(time_left_caption, limits_.first_pick, buzz_time_, now);
 
     own.framed = true;
     own.shown = true;
     rival.black = false;
     own.invited = false;
     rival.invited = false;
-    calls.instruction = *player == Player::q ? "Player Q please click on the first number of your solution."
-                                             : "Player P please click on first number of your solution.";
+    calls.instruction =
+        *player == Player::q
+            ? translate("quorvex::combat", "Player Q please click on the first number of your solution.")
+            : translate("quorvex::combat", "Player P please click on first number of your solution.");
     calls.numbers_open = true;
     return calls;
 }
@@ -175,7 +187,7 @@ CombatCalls CombatReferee::skip()
 CombatCalls CombatReferee::tick(double now, bool error_showing)
 {
     if (steal_time_running_) {
-        if (count_down("Steal Time ", limits_.steal, steal_start_time_, now) > limits_.steal)
+        if (count_down(steal_time_caption, limits_.steal, steal_start_time_, now) > limits_.steal)
             return end_steal();
         return {};
     }
@@ -188,10 +200,10 @@ CombatCalls CombatReferee::tick(double now, bool error_showing)
     int limit = 0;
     if (!box(*player).answering) {
         limit = limits_.first_pick;
-        elapsed = count_down("Time Left ", limit, buzz_time_, now);
+        elapsed = count_down(time_left_caption, limit, buzz_time_, now);
     } else if (!error_showing) {
         limit = limits_.answer;
-        elapsed = count_down("Time Left ", limit, answer_start_time_, now);
+        elapsed = count_down(time_left_caption, limit, answer_start_time_, now);
     } else {
         return {};  // the answer clock waits for the error's button
     }
@@ -206,7 +218,7 @@ long long CombatReferee::count_down(const char* caption, int limit, double since
 {
     const long long elapsed = round_half_even(now - since);
     // The tick that finds the time up shows 0, never a negative count.
-    countdown_ = caption + plain(std::max(0LL, limit - elapsed));
+    countdown_ = fill(translate("quorvex::combat", caption), {plain(std::max(0LL, limit - elapsed))});
     return elapsed;
 }
 
@@ -243,7 +255,7 @@ CombatCalls CombatReferee::lose_turn(Player player, double now, bool after_wrong
     calls.unsolvable_back = !after_wrong_unsolvable;
     steal_time_running_ = true;
     steal_start_time_ = now;
-    count_down("Steal Time ", limits_.steal, steal_start_time_, now);
+    count_down(steal_time_caption, limits_.steal, steal_start_time_, now);
     key_preview_ = true;
     return calls;
 }

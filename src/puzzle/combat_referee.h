@@ -86,8 +86,8 @@ private:
     static int index(Player player) { return player == Player::p ? 0 : 1; }
     PlayerBox& box_of(Player player) { return boxes_[index(player)]; }
     void show_boxes();
-    // Writes the countdown from `limit`; the seconds since `since`, rounded
-    // halves to even.
+    // Writes the countdown from `limit` into `caption` (untranslated, "%1"
+    // for the seconds left); the seconds since `since`, rounded halves to even.
     long long count_down(const char* caption, int limit, double since, double now);
     CombatCalls lose_turn(Player player, double now, bool after_wrong_unsolvable);
     CombatCalls end_steal();
@@ -110,5 +110,8 @@ private:
 
 // "Sorry, Player P, you took too long to answer."
 std::string too_slow_text(Player player);
+
+// A player's score on the status bar in combat: "P's Score  2".
+std::string combat_score_text(Player player, int score);
 
 }  // namespace quorvex

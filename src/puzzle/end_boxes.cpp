@@ -5,6 +5,7 @@
 #include "puzzle/board_picture.h"
 #include "puzzle/scoring.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSvgWidget>
 
@@ -40,7 +41,8 @@ GameOverBox::GameOverBox(QWidget* surface)
     well_done_ = make_placed_label(box_, "advanced_well_done_label", QString(), well_done_font(),
                                    QRect(0, 28, 619, 50), Qt::AlignCenter);
     set_colours(well_done_, colour::yellow, std::nullopt);
-    auto* over_label = make_placed_label(box_, "advanced_game_over_label", QStringLiteral("Game Over "),
+    auto* over_label = make_placed_label(box_, "advanced_game_over_label",
+                                         QCoreApplication::translate("quorvex::end_boxes", "Game Over "),
                                          arial(36, true), QRect(0, 92, 619, 70), Qt::AlignCenter);
     set_colours(over_label, colour::white, std::nullopt);
     auto* face = make_picture_widget(box_, "happy_face", "happy_face.svg", QRect(36, 96, 64, 64));
@@ -50,8 +52,8 @@ GameOverBox::GameOverBox(QWidget* surface)
 void GameOverBox::set_winner(const QString& name)
 {
     // A long name makes the line smaller, then shorter, never cut at both ends.
-    set_name_text(well_done_, well_done_font(), QStringLiteral("Well Done, "), name, QStringLiteral("!!! "),
-                  well_done_->width() - 2 * name_margin);
+    set_name_text(well_done_, well_done_font(), QCoreApplication::translate("quorvex::end_boxes", "Well Done, %1!!! "),
+                  name, well_done_->width() - 2 * name_margin);
 }
 
 BonusScreen::BonusScreen(QWidget* surface)
@@ -60,19 +62,21 @@ BonusScreen::BonusScreen(QWidget* surface)
     congratulations_ = make_placed_label(screen_, "congratulations_label", QString(), congratulations_font(),
                                          QRect(0, 6, 633, 26), Qt::AlignCenter);
     set_colours(congratulations_, colour::yellow, std::nullopt);
-    auto* because = make_placed_label(screen_, "bonus_reason_label",
-                                      QStringLiteral("You get a 20 percent bonus because you didn't use any hints!"),
-                                      arial(12, true), QRect(0, 32, 633, 22), Qt::AlignCenter);
+    auto* because =
+        make_placed_label(screen_, "bonus_reason_label",
+                          QCoreApplication::translate("quorvex::end_boxes",
+                                                      "You get a 20 percent bonus because you didn't use any hints!"),
+                          arial(12, true), QRect(0, 32, 633, 22), Qt::AlignCenter);
     set_colours(because, colour::white, std::nullopt);
     const QFont figure_font = arial(14.25, true);
     auto words = [&](const char* name, const char* text, int top) {
-        auto* label = make_placed_label(screen_, name, QString::fromLatin1(text), figure_font,
-                                        QRect(150, top, 220, 24), Qt::AlignRight | Qt::AlignVCenter);
+        auto* label = make_placed_label(screen_, name, QCoreApplication::translate("quorvex::end_boxes", text),
+                                        figure_font, QRect(150, top, 220, 24), Qt::AlignRight | Qt::AlignVCenter);
         set_colours(label, colour::white, std::nullopt);
     };
-    words("your_score_label", "Your Score:", 60);
-    words("your_bonus_label", "Your Bonus:", 86);
-    words("your_new_score_label", "Your New Score:", 122);
+    words("your_score_label", QT_TRANSLATE_NOOP("quorvex::end_boxes", "Your Score:"), 60);
+    words("your_bonus_label", QT_TRANSLATE_NOOP("quorvex::end_boxes", "Your Bonus:"), 86);
+    words("your_new_score_label", QT_TRANSLATE_NOOP("quorvex::end_boxes", "Your New Score:"), 122);
     auto* plus = make_caption(screen_, "bonus_plus_label", QStringLiteral("+"), figure_font, QPoint(382, 86));
     set_colours(plus, colour::white, std::nullopt);
     auto* line = new QWidget(screen_);
@@ -96,8 +100,9 @@ BonusScreen::BonusScreen(QWidget* surface)
 
 void BonusScreen::set_player(const QString& name)
 {
-    set_name_text(congratulations_, congratulations_font(), QStringLiteral("Congratulations, "), name,
-                  QStringLiteral("!!!"), congratulations_->width() - 2 * name_margin);
+    set_name_text(congratulations_, congratulations_font(),
+                  QCoreApplication::translate("quorvex::end_boxes", "Congratulations, %1!!!"), name,
+                  congratulations_->width() - 2 * name_margin);
 }
 
 void BonusScreen::set_figures(int score, int bonus)

@@ -1,5 +1,7 @@
 #include "puzzle/five_number_generator.h"
 
+#include "core/text.h"
+#include "puzzle/hint_texts.h"
 #include "puzzle/number_sets.h"
 
 #include <algorithm>
@@ -11,7 +13,7 @@ namespace quorvex::five_number {
 
 std::string first_step_hint(const FirstStep& step)
 {
-    return " HINT   " + name_first_step(step);
+    return fill(translate("quorvex::hints", " HINT   %1"), {name_first_step(step)});
 }
 
 Deal deal_problem(int level, Random& random)

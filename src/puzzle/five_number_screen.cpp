@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/look.h"
 #include "app/services.h"
+#include "core/text.h"
 #include "puzzle/five_number_checks.h"
 #include "puzzle/five_number_generator.h"
 #include "records/game_recorder.h"
@@ -25,7 +26,7 @@ StepRowSetup row_at(int row, const char* title, const QColor& colour)
 {
     const int top = row_top(row);
     StepRowSetup setup = step_row_names(row);
-    setup.title = title;
+    setup.title = translate("quorvex::puzzle", title);
     setup.title_colour = colour;
     setup.used_colour = colour;
     setup.panel_top = top;
@@ -68,7 +69,8 @@ RevealSetup reveal_setup()
 {
     using enum RevealAction;
     RevealSetup reveal;
-    reveal.captions = {"SEE THIRD STEP ", "SEE FOURTH STEP "};
+    reveal.captions = {translate("quorvex::puzzle", "SEE THIRD STEP "),
+                       translate("quorvex::puzzle", "SEE FOURTH STEP ")};
     // Where the fourth row goes, which is empty while the button waits.
     reveal.label_place = {150, row_top(3) + 26};
     reveal.image_place = {330, row_top(3) + 16};
@@ -91,7 +93,7 @@ RevealSetup reveal_setup()
 BoardParameters five_number_board()
 {
     BoardParameters board;
-    board.game_title = "Five-Number Puzzle Game";
+    board.game_title = translate("quorvex::puzzle", "Five-Number Puzzle Game");
     board.menu_host = MenuHost::five_number;
     board.level_offset = 8;
 
@@ -123,25 +125,25 @@ BoardParameters five_number_board()
 
     board.hints = {hint_setup(0), hint_setup(1)};
     EntryTexts& texts = board.texts;
-    texts.used = "Please select from green squares.";
-    texts.used_while_waiting = "Please select an operation below.";
-    texts.no_operation_yet = "Please select an operation below.";
+    texts.used = translate("quorvex::puzzle", "Please select from green squares.");
+    texts.used_while_waiting = translate("quorvex::puzzle", "Please select an operation below.");
+    texts.no_operation_yet = translate("quorvex::puzzle", "Please select an operation below.");
     texts.no_operation_yet_warns = true;
-    texts.not_now = "Please click on valid square.";
-    texts.not_now_operations = "Please click on valid square.";
-    texts.result_not_now = "Please click on valid square.";
-    texts.result_first = "Now click below on the correct operation.";
+    texts.not_now = translate("quorvex::puzzle", "Please click on valid square.");
+    texts.not_now_operations = translate("quorvex::puzzle", "Please click on valid square.");
+    texts.result_not_now = translate("quorvex::puzzle", "Please click on valid square.");
+    texts.result_first = translate("quorvex::puzzle", "Now click below on the correct operation.");
     board.trail_rise = 8;
 
-    StepRowSetup first = row_at(0, "First Step", colour::red);
-    first.first_number_landed = "Now select plus, minus, times, or divides.";
-    first.error_text = "Oops, wrong start.  Click to try again.";
-    StepRowSetup second = row_at(1, "Second Step", colour::dark_green);
-    second.error_text = "Oops, second step is wrong.  Click to continue.";
-    StepRowSetup third = row_at(2, "Third Step", colour::magenta);
+    StepRowSetup first = row_at(0, QUORVEX_TEXT_NOOP("quorvex::puzzle", "First Step"), colour::red);
+    first.first_number_landed = translate("quorvex::puzzle", "Now select plus, minus, times, or divides.");
+    first.error_text = translate("quorvex::puzzle", "Oops, wrong start.  Click to try again.");
+    StepRowSetup second = row_at(1, QUORVEX_TEXT_NOOP("quorvex::puzzle", "Second Step"), colour::dark_green);
+    second.error_text = translate("quorvex::puzzle", "Oops, second step is wrong.  Click to continue.");
+    StepRowSetup third = row_at(2, QUORVEX_TEXT_NOOP("quorvex::puzzle", "Third Step"), colour::magenta);
     third.filled_by_program = true;
     third.result_frame_name = "third_step_background_image";
-    StepRowSetup fourth = row_at(3, "Fourth Step", colour::blue);
+    StepRowSetup fourth = row_at(3, QUORVEX_TEXT_NOOP("quorvex::puzzle", "Fourth Step"), colour::blue);
     fourth.filled_by_program = true;
     fourth.result_frame_name = "fourth_step_background_image";
     board.rows = {first, second, third, fourth};

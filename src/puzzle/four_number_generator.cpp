@@ -1,5 +1,7 @@
 #include "puzzle/four_number_generator.h"
 
+#include "core/text.h"
+#include "puzzle/hint_texts.h"
 #include "puzzle/number_sets.h"
 #include "puzzle/unsolvable_draw.h"
 
@@ -12,7 +14,7 @@ namespace quorvex::four_number {
 
 std::string first_step_hint(const FirstStep& step, bool combat_mode)
 {
-    return (combat_mode ? "First step of problem:  " : "HINT    ") + name_first_step(step);
+    return first_hint_text(name_first_step(step), combat_mode);
 }
 
 Deal deal_problem(const DealContext& context, Random& random)
@@ -56,7 +58,7 @@ Deal deal_problem(const DealContext& context, Random& random)
         const int target = nth_value(counted, choice);
 
         return {numbers, target, unsolvable,
-                unsolvable ? no_solution_hint
+                unsolvable ? translate("quorvex::hints", no_solution_hint)
                            : first_step_hint(first_step_to(numbers, rules, target), context.combat_mode)};
     }
 }

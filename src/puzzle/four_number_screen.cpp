@@ -4,6 +4,7 @@
 #include "app/look.h"
 #include "app/navigator.h"
 #include "app/services.h"
+#include "core/text.h"
 #include "puzzle/four_number_checks.h"
 #include "puzzle/four_number_generator.h"
 #include "records/game_recorder.h"
@@ -22,10 +23,10 @@ StepRowSetup row_at(int row, const char* title, const QColor& colour)
 {
     const int top = first_row_top + row * row_spacing;
     StepRowSetup setup = step_row_names(row);
-    setup.title = title;
+    setup.title = translate("quorvex::puzzle", title);
     setup.title_colour = colour;
     setup.used_colour = colour;
-    setup.combat_error_text = "Oops, you are wrong. Click to continue";
+    setup.combat_error_text = translate("quorvex::puzzle", "Oops, you are wrong. Click to continue");
     setup.panel_top = top;
     setup.panel_height = 80;
     setup.title_place = {12, top + 8};
@@ -66,7 +67,7 @@ HintOfferSetup hint_setup(int row)
 BoardParameters four_number_board()
 {
     BoardParameters board;
-    board.game_title = "Four-Number Puzzle Game";
+    board.game_title = translate("quorvex::puzzle", "Four-Number Puzzle Game");
     board.menu_host = MenuHost::four_number;
     board.level_offset = 4;
 
@@ -83,7 +84,7 @@ BoardParameters four_number_board()
     board.unsolvable_place = {170, 150};
     board.refused_division_shows_unsolvable = false;
     board.unsolvable_clears_first_row = false;
-    board.next_problem_caption = "Next Problem";
+    board.next_problem_caption = translate("quorvex::puzzle", "Next Problem");
 
     board.main_interval_ms = 100;
     board.secondary_interval_ms = 500;
@@ -100,19 +101,20 @@ BoardParameters four_number_board()
     board.scoring.zero_bonus_first = true;
 
     board.hints = {hint_setup(0), hint_setup(1)};
-    board.texts.result_not_now = "Please click on valid square.";
-    board.texts.start_again_with_unsolvable = "Click on the first number from your solution or on UNSOLVABLE.";
+    board.texts.result_not_now = translate("quorvex::puzzle", "Please click on valid square.");
+    board.texts.start_again_with_unsolvable =
+        translate("quorvex::puzzle", "Click on the first number from your solution or on UNSOLVABLE.");
     board.trail_rise = 8;
 
-    StepRowSetup first = row_at(0, "First Step", colour::red);
-    first.first_number_landed = "Now select plus, minus, times, or divides.";
-    first.error_text = "Oops, wrong start.  Click to try again.";
+    StepRowSetup first = row_at(0, QUORVEX_TEXT_NOOP("quorvex::puzzle", "First Step"), colour::red);
+    first.first_number_landed = translate("quorvex::puzzle", "Now select plus, minus, times, or divides.");
+    first.error_text = translate("quorvex::puzzle", "Oops, wrong start.  Click to try again.");
     first.guides_after_error = false;
-    StepRowSetup second = row_at(1, "Second Step", colour::dark_green);
-    second.error_text = "Oops, second step is wrong.  Click to continue.";
+    StepRowSetup second = row_at(1, QUORVEX_TEXT_NOOP("quorvex::puzzle", "Second Step"), colour::dark_green);
+    second.error_text = translate("quorvex::puzzle", "Oops, second step is wrong.  Click to continue.");
     second.accepted_hides_instruction = true;
-    StepRowSetup third = row_at(2, "Third Step", colour::magenta);
-    third.error_text = "Oops, third step is wrong.  Click to continue.";
+    StepRowSetup third = row_at(2, QUORVEX_TEXT_NOOP("quorvex::puzzle", "Third Step"), colour::magenta);
+    third.error_text = translate("quorvex::puzzle", "Oops, third step is wrong.  Click to continue.");
     third.covers_warn = {false, false};
     board.rows = {first, second, third};
 
@@ -121,7 +123,7 @@ BoardParameters four_number_board()
     combat.q_box = {70, 240};
     combat.p_box = {412, 240};
     combat.invitations_top = 330;
-    combat.p_score_caption = "Score  ";
+    combat.p_score_caption = translate("quorvex::combat", "Score  %1");
     combat.boxes_beep = false;
     board.combat = combat;
     return board;

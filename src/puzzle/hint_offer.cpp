@@ -2,6 +2,7 @@
 
 #include "app/look.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSvgWidget>
 
@@ -9,7 +10,8 @@ namespace quorvex {
 
 HintOffer::HintOffer(QWidget* surface, HintOfferSetup setup, std::function<void()> clicked)
     : setup_(std::move(setup))
-    , offer_label_(make_caption(surface, setup_.offer_label_name, QStringLiteral("SEE HINT"), arial(13.5, true),
+    , offer_label_(make_caption(surface, setup_.offer_label_name,
+                                QCoreApplication::translate("quorvex::HintOffer", "SEE HINT"), arial(13.5, true),
                                 setup_.offer_label_place))
     , button_(surface, setup_.image_name, setup_.dark_name, "hint.svg", QRect(setup_.image_place, QSize(42, 42)),
               std::move(clicked))

@@ -1,6 +1,7 @@
 #include "puzzle/hint_texts.h"
 
 #include "core/captions.h"
+#include "core/text.h"
 
 namespace quorvex {
 
@@ -41,7 +42,14 @@ std::string bracketed_step(const Lettered& first, const Lettered& second, int re
 
 std::string second_hint_text(const std::string& step, int value)
 {
-    return "HINT  " + step + " = " + with_blank(value);
+    return fill(translate("quorvex::hints", "HINT  %1 = %2"), {step, with_blank(value)});
+}
+
+std::string first_hint_text(const std::string& step, bool combat_mode)
+{
+    return fill(combat_mode ? translate("quorvex::hints", "First step of problem:  %1")
+                            : translate("quorvex::hints", "HINT    %1"),
+                {step});
 }
 
 }  // namespace quorvex

@@ -75,4 +75,8 @@ AfterFirstStep<N> after_first_step(const std::array<int, N>& numbers, int first,
 // A second hint: "HINT  D - B =  5".
 std::string second_hint_text(const std::string& step, int value);
 
+// A first hint as the board shows it: "HINT    A + C =  13", or in combat
+// "First step of problem:  A + C =  13".
+std::string first_hint_text(const std::string& step, bool combat_mode);
+
 }  // namespace quorvex

@@ -148,11 +148,11 @@ void PuzzleBoard::build_start_and_erase()
     auto* erase_panel = BoardPicture::make(surface_, BoardPicture::Kind::panel, "erase_background_image", panel);
     erase_panel->set_colour(QColor(0, 0, 160));
     const QRect erase_caption(5, 1, 76, 48);
-    auto* erase_black = make_placed_label(surface_, "erase_black_label", QStringLiteral("Erase Entry"),
+    auto* erase_black = make_placed_label(surface_, "erase_black_label", tr("Erase Entry"),
                                           arial(13.5, true, true), erase_caption.translated(1, 1), Qt::AlignCenter);
     erase_black->setWordWrap(true);
     set_colours(erase_black, colour::black, std::nullopt);
-    auto* erase_label = make_placed_label(surface_, "ERASE_LABEL", QStringLiteral("Erase Entry"),
+    auto* erase_label = make_placed_label(surface_, "ERASE_LABEL", tr("Erase Entry"),
                                           arial(13.5, true, true), erase_caption, Qt::AlignCenter);
     erase_label->setWordWrap(true);
     set_colours(erase_label, colour::yellow, std::nullopt);
@@ -199,10 +199,10 @@ void PuzzleBoard::build_unsolvable()
                                           QRect(at, QSize(276, 77)));
     background->set_colour(colour::navy);
     const QFont font = arial(20.25, true, true);
-    auto* black_label = make_caption(surface_, "no_solution_black_label", QStringLiteral("UNSOLVABLE"), font,
+    auto* black_label = make_caption(surface_, "no_solution_black_label", tr("UNSOLVABLE"), font,
                                      at + QPoint(27, 24));
     set_colours(black_label, colour::black, std::nullopt);
-    auto* label = make_caption(surface_, "no_solution_label", QStringLiteral("UNSOLVABLE"), font, at + QPoint(26, 23));
+    auto* label = make_caption(surface_, "no_solution_label", tr("UNSOLVABLE"), font, at + QPoint(26, 23));
     set_colours(label, colour::yellow, std::nullopt);
     unsolvable_button_ = std::make_unique<ImageButton>(
         surface_, "no_solution_image", "no_solution_dark", "unsolvable.svg", QRect(at + QPoint(216, 18), QSize(42, 42)),
@@ -452,9 +452,7 @@ void PuzzleBoard::load()
     const QString player = qs(s.player_name);
     bonus_screen_->set_player(player);
     game_over_box_->set_winner(player);
-    const QString title_start = QStringLiteral("Quorvex / ") + qs(parameters_.game_title) + QStringLiteral(" / ");
-    setWindowTitle(combat() ? title_start + QStringLiteral(" Players P and Q Playing")
-                            : title_start + player + QStringLiteral(" Playing"));
+    setWindowTitle(playing_title(qs(parameters_.game_title), combat() ? tr(" Players P and Q") : player));
 
     // A summary seen before this game no longer decides where the explanation's
     // Play!!! leads: back to this game.
@@ -474,8 +472,8 @@ void PuzzleBoard::load()
     set_status(status_->Problem_number_label, {});
     set_status(status_->average_score_label, {});
     set_status(status_->score_label, {});
-    set_status(status_->total_game_score_label, combat() ? "P's Score  0" : "");
-    set_status(status_->time_bonus, combat() ? "Q's Score  0" : "");
+    set_status(status_->total_game_score_label, combat() ? combat_score_text(Player::p, 0) : "");
+    set_status(status_->time_bonus, combat() ? combat_score_text(Player::q, 0) : "");
     for (QLabel* label : {status_->Problem_number_label, status_->average_score_label, status_->score_label,
                           status_->total_game_score_label, status_->time_bonus})
         label->show();
@@ -495,7 +493,7 @@ void PuzzleBoard::load()
     correct_->hide();
     game_over_->hide();
     bonus_->hide();
-    start_->show(QStringLiteral("start"));
+    start_->show_start();
     surface_->clear_trail();  // a game left while a number slid
     if (combat_panel_)
         combat_panel_->draw(referee_);
@@ -534,12 +532,12 @@ void PuzzleBoard::click_start()
         next();
         return;
     }
-    if (start_->caption() == QStringLiteral("Play Again") || practice_) {
+    if (start_->caption() == tr("Play Again") || practice_) {
         load();  // a new game, whose first problem is dealt at once
         begin_problem();
         return;
     }
-    if (start_->caption() == QStringLiteral("show scores")) {
+    if (start_->caption() == tr("show scores")) {
         close_by_program();
         navigator().open(ScreenId::scores);
         return;
@@ -981,7 +979,7 @@ void PuzzleBoard::click_unsolvable()
     cue(Cue::m_error);
     record_error();
     named_unsolvable_wrongly_ = true;
-    show_instruction("Oops, there is an answer.  Click on the correct number.", true);
+    show_instruction(translate("quorvex::puzzle", "Oops, there is an answer.  Click on the correct number."), true);
     if (combat())
         apply(referee_.wrong_unsolvable(services().clock.seconds()));
 }
@@ -1079,9 +1077,9 @@ void PuzzleBoard::conclude_problem(bool by_unsolvable)
         return;
     }
     if (practice_ && !practice_->next)
-        start_->show(QStringLiteral("start"));  // the practice is over: a new game
+        start_->show_start();  // the practice is over: a new game
     else
-        start_->show(by_unsolvable ? QStringLiteral("Next Problem") : qs(parameters_.next_problem_caption));
+        start_->show(by_unsolvable ? tr("Next Problem") : qs(parameters_.next_problem_caption));
     correct_->show();
     cue(praise_cues()[static_cast<std::size_t>(quorvex::draw(services().random, 6) - 1)]);
     hide_instruction();
@@ -1091,14 +1089,14 @@ void PuzzleBoard::end_game()
 {
     GameState& s = state();
     if (combat()) {
-        start_->show(QStringLiteral("Play Again"));
-        show_instruction("Click on the Play Again button to start another game.", false);
+        start_->show(tr("Play Again"));
+        show_instruction(translate("quorvex::puzzle", "Click on the Play Again button to start another game."), false);
         cue(Cue::cheer);
         game_over_box_->set_winner(qs(combat_winner(referee_.score(Player::p), referee_.score(Player::q))));
         game_over_->show();
         return;  // combat keeps no record
     }
-    start_->show(QStringLiteral("show scores"));
+    start_->show(tr("show scores"));
     hide_instruction();
     if (s.time_trial_mode && !hint_used_in_game_) {
         show_bonus_screen();
@@ -1169,8 +1167,8 @@ void PuzzleBoard::apply(const CombatCalls& calls)
 void PuzzleBoard::draw_combat()
 {
     combat_panel_->draw(referee_);
-    set_status(status_->total_game_score_label, "P's Score  " + plain(referee_.score(Player::p)));
-    set_status(status_->time_bonus, "Q's Score  " + plain(referee_.score(Player::q)));
+    set_status(status_->total_game_score_label, combat_score_text(Player::p, referee_.score(Player::p)));
+    set_status(status_->time_bonus, combat_score_text(Player::q, referee_.score(Player::q)));
     const std::optional<std::string>& countdown = referee_.countdown();
     if (countdown)
         set_status(status_->average_score_label, *countdown);
@@ -1191,8 +1189,8 @@ void PuzzleBoard::reveal_solution()
     emit problem_ended(ended_problem());
     hints_.front()->set_text_shown(true);
     set_unsolvable_shown(false);
-    show_instruction("Please click on next problem button.", false);
-    start_->show(QStringLiteral("Next Problem"));
+    show_instruction(translate("quorvex::puzzle", "Please click on next problem button."), false);
+    start_->show(tr("Next Problem"));
     // Nothing more happens in this problem.
     problem_active_ = false;
     entry_.end_problem();

@@ -2,6 +2,7 @@
 
 #include "app/game_menu_bar.h"
 #include "app/screen.h"
+#include "core/text.h"
 #include "core/ticker.h"
 #include "puzzle/board_look.h"
 #include "puzzle/combat_panel.h"
@@ -56,30 +57,35 @@ enum class TickDuty {
 
 // The warnings and guidance of step entry, after what the player did.
 struct EntryTexts {
-    std::string used = "Please click on a green square.";
-    std::string used_while_waiting = "Please click on one of the black operation squares below.";
-    std::string busy = "Please wait.";
-    std::string not_now = "Please click on a green square.";
-    std::string not_now_operations = "Please click on one of the black operation squares below.";
-    std::string result_not_now = "Please click on one of the black operation squares below.";
-    std::string no_operation_yet = "Please click on one of the black operation squares below.";
+    std::string used = translate("quorvex::puzzle", "Please click on a green square.");
+    std::string used_while_waiting =
+        translate("quorvex::puzzle", "Please click on one of the black operation squares below.");
+    std::string busy = translate("quorvex::puzzle", "Please wait.");
+    std::string not_now = translate("quorvex::puzzle", "Please click on a green square.");
+    std::string not_now_operations =
+        translate("quorvex::puzzle", "Please click on one of the black operation squares below.");
+    std::string result_not_now =
+        translate("quorvex::puzzle", "Please click on one of the black operation squares below.");
+    std::string no_operation_yet =
+        translate("quorvex::puzzle", "Please click on one of the black operation squares below.");
     bool no_operation_yet_warns = false;
-    std::string uneven_division = "Oops, the numbers must divide evenly.  Select again.";
-    std::string first_number = "Now click below on the correct operation.";
-    std::string result_first = "Now click on the correct operation.";
-    std::string operation_chosen = "Now click on the next number from your solution.";
-    std::string first_row_landed = "Now select plus, minus, times, or divides.";
-    std::string start_again = "Click on the first number from your solution.";
+    std::string uneven_division = translate("quorvex::puzzle", "Oops, the numbers must divide evenly.  Select again.");
+    std::string first_number = translate("quorvex::puzzle", "Now click below on the correct operation.");
+    std::string result_first = translate("quorvex::puzzle", "Now click on the correct operation.");
+    std::string operation_chosen = translate("quorvex::puzzle", "Now click on the next number from your solution.");
+    std::string first_row_landed = translate("quorvex::puzzle", "Now select plus, minus, times, or divides.");
+    std::string start_again = translate("quorvex::puzzle", "Click on the first number from your solution.");
     // After the first row is erased on a level with UNSOLVABLE, when set; at the left edge.
     std::string start_again_with_unsolvable;
-    std::string live = "Now click on the first number from your solution.";
-    std::string live_with_unsolvable = "Now click on the first number from your solution or on UNSOLVABLE.";
+    std::string live = translate("quorvex::puzzle", "Now click on the first number from your solution.");
+    std::string live_with_unsolvable =
+        translate("quorvex::puzzle", "Now click on the first number from your solution or on UNSOLVABLE.");
 };
 
 // Everything that differs between the screens that share the board. The
 // defaults are the three-number values.
 struct BoardParameters {
-    std::string game_title = "Three-Number Puzzle Game";
+    std::string game_title = translate("quorvex::puzzle", "Three-Number Puzzle Game");
     std::optional<MenuHost> menu_host;  // the shared menu bar, as this screen has it
     NumberLayout numbers;
     int level_offset = 0;            // level = game_number - level_offset
@@ -89,7 +95,8 @@ struct BoardParameters {
     bool refused_division_shows_unsolvable = true;
     // A right UNSOLVABLE takes the first row's title and panel away.
     bool unsolvable_clears_first_row = true;
-    std::string next_problem_caption = "Next Problem ";  // after a problem solved by steps
+    std::string next_problem_caption =
+        translate("quorvex::puzzle", "Next Problem ");  // after a problem solved by steps
 
     int main_interval_ms = 70;        // Timer1
     int secondary_interval_ms = 100;  // Timer2

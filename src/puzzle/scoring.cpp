@@ -1,6 +1,7 @@
 #include "puzzle/scoring.h"
 
 #include "core/captions.h"
+#include "core/text.h"
 
 namespace quorvex {
 
@@ -35,7 +36,8 @@ bool game_is_over(GameModeCode mode, const GameProgress& progress, const Scoring
     case GameModeCode::time_trial:
         return progress.trial_seconds_used >= progress.time_trial_seconds;
     case GameModeCode::combat:
-        return progress.p_score == parameters.combat_winning_score || progress.q_score == parameters.combat_winning_score;
+        return progress.p_score == parameters.combat_winning_score ||
+               progress.q_score == parameters.combat_winning_score;
     case GameModeCode::ten_problem:
         break;
     }
@@ -63,66 +65,78 @@ int time_left(int time_trial_seconds, int trial_seconds_used, double seconds_sin
     return (time_trial_seconds - trial_seconds_used) - static_cast<int>(whole_part(seconds_since_start));
 }
 
+namespace {
+
+// The status bar's time bonus; `bonus` as it is written there.
+std::string time_bonus_caption(const std::string& bonus)
+{
+    return fill(translate("quorvex::scoring", "Time Bonus %1"), {bonus});
+}
+
+}  // namespace
+
 std::string combat_winner(int p_score, int q_score)
 {
-    return p_score < q_score ? "Player Q" : "Player P";
+    return p_score < q_score ? translate("quorvex::scoring", "Player Q") : translate("quorvex::scoring", "Player P");
 }
 
 std::string opening_time_bonus_text()
 {
-    return "Time Bonus 25";
+    return time_bonus_caption("25");
 }
 
 std::string time_bonus_text(int bonus)
 {
-    return "Time Bonus " + with_blank(bonus);
+    return time_bonus_caption(with_blank(bonus));
 }
 
 std::string hint_time_bonus_text()
 {
-    return std::string("Time Bonus ") + " 0";
+    return time_bonus_caption(" 0");
 }
 
 std::string forfeited_time_bonus_text()
 {
-    return std::string("Time Bonus ") + "0";
+    return time_bonus_caption("0");
 }
 
 std::string score_text(int score)
 {
-    return "Score " + with_blank(score);
+    return fill(translate("quorvex::scoring", "Score %1"), {with_blank(score)});
 }
 
 std::string total_score_text(int total)
 {
-    return "Total Score  " + plain(total);
+    return fill(translate("quorvex::scoring", "Total Score  %1"), {plain(total)});
 }
 
 std::string average_score_text(int total, int problems)
 {
     if (problems <= 0)
         return {};
-    return "Average Score" + with_blank(whole_part(static_cast<double>(total) / problems));
+    return fill(translate("quorvex::scoring", "Average Score%1"),
+                {with_blank(whole_part(static_cast<double>(total) / problems))});
 }
 
 std::string problem_number_text(int problem_number, int problems_per_game)
 {
-    return "Problem " + with_blank(problem_number) + " of " + plain(problems_per_game);
+    return fill(translate("quorvex::scoring", "Problem %1 of %2"),
+                {with_blank(problem_number), plain(problems_per_game)});
 }
 
 std::string combat_problem_number_text(int problem_number)
 {
-    return "Problem " + with_blank(problem_number);
+    return fill(translate("quorvex::scoring", "Problem %1"), {with_blank(problem_number)});
 }
 
 std::string time_left_text(int left)
 {
-    return left > 0 ? "Time Left" + with_blank(left) : std::string("Time Left 0");
+    return fill(translate("quorvex::scoring", "Time Left%1"), {left > 0 ? with_blank(left) : std::string(" 0")});
 }
 
 std::string level_text(int level)
 {
-    return "Level " + with_blank(level);
+    return fill(translate("quorvex::scoring", "Level %1"), {with_blank(level)});
 }
 
 }  // namespace quorvex

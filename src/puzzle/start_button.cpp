@@ -4,6 +4,7 @@
 #include "puzzle/board_picture.h"
 #include "puzzle/image_button.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSvgWidget>
 
@@ -14,7 +15,8 @@ StartButton::StartButton(QWidget* surface, const QRect& picture_place, std::func
     auto* panel =
         BoardPicture::make(surface, BoardPicture::Kind::panel, "start_background_panel", QRect(0, 0, 83, 102));
     panel->set_colour(QColor(255, 64, 0));
-    label_ = make_placed_label(surface, "start_label", QStringLiteral("start"), arial(24, true, true),
+    label_ = make_placed_label(surface, "start_label", QCoreApplication::translate("quorvex::StartButton", "start"),
+                               arial(24, true, true),
                                QRect(-5, 1, 93, 46), Qt::AlignCenter);
     label_->setWordWrap(true);
     set_colours(label_, colour::black, std::nullopt);
@@ -38,11 +40,21 @@ void StartButton::set_shown(bool shown)
     button_->hide_dot();
 }
 
+void StartButton::show_start()
+{
+    show_caption(QCoreApplication::translate("quorvex::StartButton", "start"), 24);
+}
+
 void StartButton::show(const QString& caption)
+{
+    show_caption(caption, 12);
+}
+
+void StartButton::show_caption(const QString& caption, double points)
 {
     caption_ = caption;
     label_->setText(caption);
-    label_->setFont(arial(caption == QStringLiteral("start") ? 24 : 12, true, true));
+    label_->setFont(arial(points, true, true));
     set_shown(true);
 }
 

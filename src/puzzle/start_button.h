@@ -25,8 +25,9 @@ public:
     StartButton(QWidget* surface, const QRect& picture_place, std::function<void()> clicked);
     ~StartButton();
 
-    // Shows the button with `caption`: 24-point for "start", 12-point for
-    // anything else.
+    // Shows the button with "start" in large letters, or with another
+    // caption in smaller ones.
+    void show_start();
     void show(const QString& caption);
     void hide();
     bool shown() const { return shown_; }
@@ -38,6 +39,7 @@ public:
     QSvgWidget* picture() const;
 
 private:
+    void show_caption(const QString& caption, double points);
     void set_shown(bool shown);
 
     bool shown_ = false;

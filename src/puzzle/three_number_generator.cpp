@@ -1,7 +1,9 @@
 #include "puzzle/three_number_generator.h"
 
 #include "core/captions.h"
+#include "core/text.h"
 #include "puzzle/arithmetic.h"
+#include "puzzle/hint_texts.h"
 #include "puzzle/number_sets.h"
 #include "puzzle/unsolvable_draw.h"
 
@@ -133,13 +135,13 @@ std::string hint_text(const FirstStep& step, bool combat_mode)
     if ((step.operation == 2 || step.operation == 4) && step.q > step.p)
         std::swap(first_letter, second_letter);
 
-    std::string text = combat_mode ? "First step of problem:  " : "HINT    ";
-    text += first_letter;
-    text += operation_text;
-    text += second_letter;
-    text += " = ";
-    text += with_blank(value);
-    return text;
+    std::string step_text;
+    step_text += first_letter;
+    step_text += operation_text;
+    step_text += second_letter;
+    step_text += " = ";
+    step_text += with_blank(value);
+    return first_hint_text(step_text, combat_mode);
 }
 
 struct LevelRules {
@@ -253,7 +255,8 @@ Deal deal_problem(const DealContext& context, Random& random)
         const int target = nth_value(counted, choice);
 
         return {numbers, target, unsolvable,
-                unsolvable ? no_solution_hint : first_step_hint(numbers, target, context.combat_mode)};
+                unsolvable ? translate("quorvex::hints", no_solution_hint)
+                           : first_step_hint(numbers, target, context.combat_mode)};
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/look.h"
 #include "app/services.h"
+#include "core/text.h"
 #include "records/game_recorder.h"
 #include "puzzle/three_number_generator.h"
 
@@ -16,12 +17,12 @@ BoardParameters three_number_board()
     board.menu_host = MenuHost::three_number;
 
     StepRowSetup first = step_row_names(0);
-    first.title = "First Step";
+    first.title = translate("quorvex::puzzle", "First Step");
     first.title_colour = colour::red;
     first.used_colour = colour::red;
-    first.first_number_landed = "Now select plus, minus, times, or divides.";
-    first.error_text = "Oops, wrong start.  Click to redo.";
-    first.combat_error_text = "Oops, you are wrong. Click to continue";
+    first.first_number_landed = translate("quorvex::puzzle", "Now select plus, minus, times, or divides.");
+    first.error_text = translate("quorvex::puzzle", "Oops, wrong start.  Click to redo.");
+    first.combat_error_text = translate("quorvex::puzzle", "Oops, you are wrong. Click to continue");
     first.panel_top = 161;
     first.title_place = {12, 182};
     first.slot_top = 185;
@@ -33,11 +34,11 @@ BoardParameters three_number_board()
     first.error_button = {429, 271};
 
     StepRowSetup second = step_row_names(1);
-    second.title = "Second Step";
+    second.title = translate("quorvex::puzzle", "Second Step");
     second.title_colour = colour::magenta;
     second.used_colour = colour::magenta;
-    second.error_text = "Opps, wrong answer.  Click to try again.";
-    second.combat_error_text = "Oops, you are wrong. Click to continue";
+    second.error_text = translate("quorvex::puzzle", "Opps, wrong answer.  Click to try again.");
+    second.combat_error_text = translate("quorvex::puzzle", "Oops, you are wrong. Click to continue");
     second.covers_warn = {true, false};  // the last slot fills only as the problem ends
     second.panel_top = 271;
     second.title_place = {12, 292};

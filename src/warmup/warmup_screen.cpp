@@ -211,7 +211,7 @@ void Multiple_Choice_form::load()
     square_yellow_->hide();
     instruction_label_->hide();
     surface_->unsetCursor();
-    start_->show(tr("start"));
+    start_->show_start();
 
     Timer1_->start();
     Timer2_->start();

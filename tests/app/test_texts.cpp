@@ -4,6 +4,7 @@
 // cases go straight to the states it reaches seldom.
 #include "app/translation.h"
 #include "core/text.h"
+#include "puzzle_play.h"
 #include "screen_openings.h"
 #include "screen_probe.h"
 #include "test_app.h"
@@ -74,6 +75,28 @@ void click_through(TestApp& app, Screen& screen, const QStringList& buttons)
     }
 }
 
+// The number square that shows `value`.
+QString square_of(PuzzleBoard& s, int value)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("puzzle_square(%1)").arg(i);
+        if (text(s, name) == QString::number(value))
+            return name;
+    }
+    throw std::logic_error("no square shows " + std::to_string(value));
+}
+
+// 3, 4 and 8 make 9 as 8 - 3 = 5, 5 + 4 = 9, the second step after `seconds`.
+void solve_easy_problem(TestApp& app, PuzzleBoard& s, double seconds)
+{
+    const long long live = deal(app, s, {3, 4, 8}, 9);
+    enter(app, s, 0, square_of(s, 8), '-', square_of(s, 3));
+    pick(app, s, QStringLiteral("first_step_answer_label"));
+    click(s, button(1, '+'));
+    until(app, live + static_cast<long long>(seconds * 1000) - 3 * main_tick_ms);
+    pick(app, s, square_of(s, 4));
+}
+
 }  // namespace
 
 class TestTexts : public QObject {
@@ -131,6 +154,65 @@ private slots:
         Screen& screen = app.navigator.open(id);
         EXPECT_TRANSLATABLE(app);
         click_through(app, screen, buttons);
+    }
+
+    // A time trial without hints: the status bar as it counts, the bonus
+    // screen and the game over box.
+    void a_time_trial_to_its_end()
+    {
+        TestApp app;
+        signed_in(app, 1);
+        make_time_trial(app, 150);
+        app.state.hint_delay_seconds = 1000;
+        auto& s = app.open<PuzzleBoard>(ScreenId::three_number);
+        for (double seconds : {95.0, 10.0, 10.0, 10.0, 10.0, 10.6, 10.6}) {
+            solve_easy_problem(app, s, seconds);
+            EXPECT_TRANSLATABLE(app);
+        }
+        QVERIFY(shown(s, QStringLiteral("hint_bonus_screen")));
+        app.time.advance(100 * main_tick_ms);
+        QVERIFY(shown(s, QStringLiteral("GAME_OVER")));
+        EXPECT_TRANSLATABLE(app);
+    }
+
+    // A ten-problem game: the hint offered and taken, a wrong step and the
+    // problem given up by the program.
+    void hints_and_errors()
+    {
+        TestApp app;
+        signed_in(app, 1);
+        app.state.hint_delay_seconds = 5;
+        auto& s = app.open<PuzzleBoard>(ScreenId::three_number);
+        deal(app, s, {3, 4, 8}, 9);
+        app.time.advance(6000);
+        QVERIFY(shown(s, QStringLiteral("SHOW_FIRST_HINT_LABEL")));
+        EXPECT_TRANSLATABLE(app);
+        click(s, QStringLiteral("SHOW_FIRST_HINT_IMAGE"));
+        ticks(app, 3);
+        QVERIFY(shown(s, QStringLiteral("HINT_LABEL")));
+        EXPECT_TRANSLATABLE(app);
+        enter(app, s, 0, square_of(s, 3), '+', square_of(s, 4));
+        EXPECT_TRANSLATABLE(app);
+        click(s, QStringLiteral("no_solution_image"));
+        ticks(app, 30);
+        EXPECT_TRANSLATABLE(app);
+    }
+
+    // Combat: the players' boxes, a turn taken and its countdown.
+    void a_combat_turn()
+    {
+        TestApp app;
+        signed_in(app, 5);
+        app.state.combat_mode = true;
+        auto& s = app.open<PuzzleBoard>(ScreenId::four_number);
+        deal(app, s, {1, 2, 3, 4}, 10);
+        EXPECT_TRANSLATABLE(app);
+        QTest::keyClick(&s, Qt::Key_P);
+        ticks(app, 10);
+        QVERIFY(s.referee().turn().has_value());
+        EXPECT_TRANSLATABLE(app);
+        app.time.advance(60000);
+        EXPECT_TRANSLATABLE(app);
     }
 
     // The message boxes of the menu bar's help.

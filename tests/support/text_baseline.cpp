@@ -31,9 +31,11 @@ void menu_texts(const QList<QAction*>& actions, QStringList& texts)
     }
 }
 
-bool has_letters(const QString& line)
+// A word has two letters at least: a lone letter is a sign ("x") or a
+// number's name ("A").
+bool has_words(const QString& line)
 {
-    return std::any_of(line.begin(), line.end(), [](QChar c) { return c.isLetter(); });
+    return std::count_if(line.begin(), line.end(), [](QChar c) { return c.isLetter(); }) >= 2;
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ TextBaseline::TextBaseline(const QString& ts_file)
                 continue;
             }
             // A line of nothing but numbers and names would cover anything.
-            if (!has_letters(QString(line).remove(marker)))
+            if (!has_words(QString(line).remove(marker)))
                 continue;
             // Anything may stand where a number or name goes in.
             QString pattern;
@@ -106,7 +108,7 @@ TextBaseline::TextBaseline(const QString& ts_file)
 
 bool TextBaseline::covers_line(const QString& line) const
 {
-    if (!has_letters(line) || plain_lines_.contains(line))
+    if (!has_words(line) || plain_lines_.contains(line))
         return true;
     return std::any_of(lines_.begin(), lines_.end(),
                        [&](const QRegularExpression& pattern) { return pattern.match(line).hasMatch(); });

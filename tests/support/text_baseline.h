@@ -19,7 +19,8 @@ QStringList visible_texts(QWidget& window);
 // The texts of the English translation baseline (a lupdate .ts file). A text
 // the program shows is covered when each of its lines is a line of one of the
 // baseline's texts, where "%1" ... "%9" stand for anything (numbers and
-// names put into a text); a line without letters is always covered.
+// names put into a text); a line without words (fewer than two letters,
+// as "x" or "A") is always covered.
 class TextBaseline {
 public:
     explicit TextBaseline(const QString& ts_file);
