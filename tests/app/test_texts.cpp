@@ -75,17 +75,6 @@ void click_through(TestApp& app, Screen& screen, const QStringList& buttons)
     }
 }
 
-// The number square that shows `value`.
-QString square_of(PuzzleBoard& s, int value)
-{
-    for (int i = 0; i < 3; ++i) {
-        const QString name = QStringLiteral("puzzle_square(%1)").arg(i);
-        if (text(s, name) == QString::number(value))
-            return name;
-    }
-    throw std::logic_error("no square shows " + std::to_string(value));
-}
-
 // 3, 4 and 8 make 9 as 8 - 3 = 5, 5 + 4 = 9, the second step after `seconds`.
 void solve_easy_problem(TestApp& app, PuzzleBoard& s, double seconds)
 {
