@@ -75,6 +75,16 @@ void click_through(TestApp& app, Screen& screen, const QStringList& buttons)
     }
 }
 
+// The given number that shows `value`.
+QString square_of(PuzzleBoard& s, int value)
+{
+    static const QRegularExpression given(QStringLiteral("^puzzle_square\\(\\d\\)$"));
+    const QList<QLabel*> squares = s.findChildren<QLabel*>(given);
+    const auto at = std::find_if(squares.begin(), squares.end(),
+                                 [&](const QLabel* square) { return square->text() == QString::number(value); });
+    return at == squares.end() ? QString() : (*at)->objectName();
+}
+
 // 3, 4 and 8 make 9 as 8 - 3 = 5, 5 + 4 = 9, the second step after `seconds`.
 void solve_easy_problem(TestApp& app, PuzzleBoard& s, double seconds)
 {

@@ -84,6 +84,16 @@ void until(TestApp& app, long long ms)
         ticks(app, 1);
 }
 
+QString square_of(threeDM& s, int value)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("puzzle_square(%1)").arg(i);
+        if (text(s, name) == QString::number(value))
+            return name;
+    }
+    throw std::logic_error("no square shows " + std::to_string(value));
+}
+
 QString number_element(threeDM& s, int value)
 {
     return value == result ? QStringLiteral("first_step_answer_label") : square_of(s, value);

@@ -32,16 +32,6 @@ long long deal(TestApp& app, PuzzleBoard& s, std::vector<int> numbers, int targe
     return app.time.now_ms();
 }
 
-QString square_of(PuzzleBoard& s, int value)
-{
-    for (int i = 0; i < 3; ++i) {
-        const QString name = QStringLiteral("puzzle_square(%1)").arg(i);
-        if (text(s, name) == QString::number(value))
-            return name;
-    }
-    throw std::logic_error("no square shows " + std::to_string(value));
-}
-
 void pick(TestApp& app, PuzzleBoard& s, const QString& name)
 {
     click(s, name);

@@ -24,8 +24,6 @@ void until(TestApp& app, long long ms);
 // time the problem went live.
 long long deal(TestApp& app, PuzzleBoard& s, std::vector<int> numbers, int target, bool unsolvable = false,
                std::string hint = "HINT    A + B =  3");
-// The given number's square that shows `value` (of the first three).
-QString square_of(PuzzleBoard& s, int value);
 // Picks a number and lets it land (three main ticks).
 void pick(TestApp& app, PuzzleBoard& s, const QString& name);
 // The operation button of a row.
