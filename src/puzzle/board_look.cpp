@@ -20,7 +20,8 @@ NumberLook small_number_look()
     look.cover_growth = {2, 1};
     look.number_points = 30;
     look.large_number_points = 20;
-    look.digit_margin = 0;
+    // Two digits keep a little of the square's colour at either side.
+    look.digit_margin = 8;
     return look;
 }
 

@@ -100,10 +100,10 @@ BoardParameters five_number_board()
     NumberLayout& numbers = board.numbers;
     numbers.count = 5;
     numbers.letters = {"A", "B", "C", "D", "E"};
-    numbers.squares = {{120, 28}, {188, 28}, {256, 28}, {324, 28}, {392, 28}};
-    numbers.letter_places = {{132, 77}, {200, 77}, {268, 77}, {336, 77}, {404, 77}};
-    numbers.equal_sign = {458, 28};
-    numbers.target = {518, 28};
+    numbers.squares = {{120, 31}, {188, 31}, {256, 31}, {324, 31}, {392, 31}};
+    numbers.letter_places = {{132, 79}, {200, 79}, {268, 79}, {336, 79}, {404, 79}};
+    numbers.equal_sign = {458, 31};
+    numbers.target = {518, 31};
     numbers.letters_with_numbers = true;
     numbers.look = small_number_look();
 

@@ -74,10 +74,10 @@ BoardParameters four_number_board()
     NumberLayout& numbers = board.numbers;
     numbers.count = 4;
     numbers.letters = {"A", "B", "C", "D"};
-    numbers.squares = {{150, 30}, {222, 30}, {294, 30}, {366, 30}};
-    numbers.letter_places = {{162, 79}, {234, 79}, {306, 79}, {378, 79}};
-    numbers.equal_sign = {430, 30};
-    numbers.target = {470, 30};
+    numbers.squares = {{150, 33}, {222, 33}, {294, 33}, {366, 33}};
+    numbers.letter_places = {{162, 82}, {234, 82}, {306, 82}, {378, 82}};
+    numbers.equal_sign = {430, 33};
+    numbers.target = {470, 33};
     numbers.look = small_number_look();
 
     board.first_unsolvable_level = 3;

@@ -362,7 +362,7 @@ private slots:
         deal(app, s, {1, 2, 9, 17, 18}, 37, false, " HINT   A + B =  3");
         enter(app, s, 0, e, 'x', d);
         QCOMPARE(text(s, r1), QStringLiteral("306"));
-        QCOMPARE(font_points(s, r1), 20);
+        QCOMPARE(font_points(s, r1), 17);
         expect_fit(s);
         enter(app, s, 1, r1, '/', c);
         QCOMPARE(text(s, r2), QStringLiteral("34"));

@@ -85,7 +85,7 @@ private slots:
             QCOMPARE(s.problem_active(), tick == 5);
         }
         QCOMPARE(text(s, d), QStringLiteral("11"));
-        QCOMPARE(font_points(s, d), 30);
+        QCOMPARE(font_points(s, d), 24);
         QVERIFY(shown(s, "equal_sign_blue_image") && shown(s, "letter_label(3)"));
         QVERIFY(shown(s, "no_solution_image"));
         QCOMPARE(text(s, "instruction_label"),
@@ -253,12 +253,12 @@ private slots:
         enter(app, s, 0, a, '+', b);
         enter(app, s, 1, d, 'x', c);
         QCOMPARE(text(s, r2), QStringLiteral("132"));
-        QCOMPARE(font_points(s, r2), 20);
-        QCOMPARE(font_points(s, "second_step_first_label"), 30);
+        QCOMPARE(font_points(s, r2), 17);
+        QCOMPARE(font_points(s, "second_step_first_label"), 24);
         QVERIFY(shown(s, "step_three_label"));
         expect_fit(s);
         enter(app, s, 2, r2, '-', r1);  // 129
-        QCOMPARE(font_points(s, "THIRD_STEP_ANSWER_LABEL"), 20);
+        QCOMPARE(font_points(s, "THIRD_STEP_ANSWER_LABEL"), 17);
         QVERIFY(shown(s, "third_step_error_label"));
         expect_fit(s);
         click(s, "third_step_error_image");
