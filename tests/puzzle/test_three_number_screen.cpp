@@ -299,6 +299,46 @@ private slots:
         QVERIFY(app.time.running_intervals().empty());
     }
 
+    // The time bonus and score are set on every main tick; a text that stays
+    // the same must not repaint, or a board at rest repaints 14 times a second.
+    void score_texts_repaint_only_when_they_change()
+    {
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        };
+        TestApp app;
+        threeDM& s = open_game(app, 2);
+        script_deal(app, middle_numbers, middle_target);
+        click(s, "start_image");
+        ticks(app, 5);
+        QVERIFY(s.problem_active());
+        PaintCounter counter;
+        for (const char* name : {"time_bonus", "score_label"})
+            child(s, name)->installEventFilter(&counter);
+        QCoreApplication::processEvents();
+        int steady_ticks = 0;
+        int changes_painted = 0;
+        for (int tick = 0; tick < 40; ++tick) {
+            const QString before = text(s, "time_bonus") + text(s, "score_label");
+            counter.paints = 0;
+            ticks(app, 1);
+            QCoreApplication::processEvents();
+            if (text(s, "time_bonus") + text(s, "score_label") == before) {
+                ++steady_ticks;
+                QCOMPARE(counter.paints, 0);
+            } else {
+                changes_painted += counter.paints > 0;
+            }
+        }
+        QVERIFY(steady_ticks > 20);
+        QVERIFY(changes_painted > 0);  // the counter does see the labels paint
+    }
+
     void deal_brings_one_item_per_main_tick()
     {
         TestApp app;
