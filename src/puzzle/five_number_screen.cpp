@@ -101,7 +101,7 @@ BoardParameters five_number_board()
     numbers.count = 5;
     numbers.letters = {"A", "B", "C", "D", "E"};
     numbers.squares = {{120, 31}, {188, 31}, {256, 31}, {324, 31}, {392, 31}};
-    numbers.letter_places = {{132, 79}, {200, 79}, {268, 79}, {336, 79}, {404, 79}};
+    numbers.letter_places = {{132, 80}, {200, 80}, {268, 80}, {336, 80}, {404, 80}};
     numbers.equal_sign = {458, 31};
     numbers.target = {518, 31};
     numbers.letters_with_numbers = true;

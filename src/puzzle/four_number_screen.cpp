@@ -75,7 +75,7 @@ BoardParameters four_number_board()
     numbers.count = 4;
     numbers.letters = {"A", "B", "C", "D"};
     numbers.squares = {{150, 33}, {222, 33}, {294, 33}, {366, 33}};
-    numbers.letter_places = {{162, 82}, {234, 82}, {306, 82}, {378, 82}};
+    numbers.letter_places = {{162, 84}, {234, 84}, {306, 84}, {378, 84}};
     numbers.equal_sign = {430, 33};
     numbers.target = {470, 33};
     numbers.look = small_number_look();

@@ -114,6 +114,7 @@ private slots:
         }
         QCOMPARE(text(s, e), QStringLiteral("13"));
         QCOMPARE(text(s, "instruction_label"), QStringLiteral("Now click on the first number from your solution."));
+        expect_fit(s);  // the instruction clear of the cards, the digits inside them
         QCOMPARE(text(s, "HINT_LABEL"), QStringLiteral(" HINT   A + E =  15"));
         QVERIFY(!shown(s, "HINT_LABEL"));
     }

@@ -90,6 +90,7 @@ private slots:
         QVERIFY(shown(s, "no_solution_image"));
         QCOMPARE(text(s, "instruction_label"),
                  QStringLiteral("Now click on the first number from your solution or on UNSOLVABLE."));
+        expect_fit(s);  // the instruction clear of the cards
         QCOMPARE(place(s, "instruction_label").x(), 0);
         QCOMPARE(text(s, "HINT_LABEL"), QStringLiteral("HINT    B + C =  14"));
     }

@@ -84,6 +84,35 @@ QStringList unfitting_parts(QWidget& window)
                          .arg(place.y())
                          .arg(size_text(place.size()));
     };
+    // The frames of the number cards: no other text may be drawn over one.
+    QList<QRect> cards;
+    for (QWidget* part : window.findChildren<QWidget*>()) {
+        const QString name = part->objectName();
+        if (part->isVisibleTo(&window) && (name.startsWith(QStringLiteral("puzzle_square_background")) ||
+                                            name == QStringLiteral("answer_square_background")))
+            cards << QRect(part->mapTo(&window, QPoint(0, 0)), part->size());
+    }
+    // The ink of a one-line text, not its line's height, and 1 px around it:
+    // a letter may stand close under its card as long as no stroke touches it.
+    auto check_clear_of_cards = [&](const QLabel& label, const QRect& text_place, const QString& what) {
+        if (label.objectName().startsWith(QStringLiteral("puzzle_square")) ||
+            label.objectName() == QStringLiteral("answer_square"))
+            return;  // a card's own number
+        const QFontMetrics metrics = label.fontMetrics();
+        const QRect ink = metrics.tightBoundingRect(label.text())
+                              .translated(label.mapTo(&window, text_place.topLeft()) + QPoint(0, metrics.ascent()))
+                              .adjusted(-1, -1, 1, 1);
+        for (const QRect& card : cards) {
+            if (ink.intersects(card))
+                found << QStringLiteral("%1: %2 at (%3, %4) size %5 is drawn over a card at (%6, %7)")
+                             .arg(window_name, what)
+                             .arg(ink.x())
+                             .arg(ink.y())
+                             .arg(size_text(ink.size()))
+                             .arg(card.x())
+                             .arg(card.y());
+        }
+    };
     for (QSvgWidget* picture : window.findChildren<QSvgWidget*>()) {
         if (picture->isVisibleTo(&window) && !picture->size().isEmpty())
             check_in_view(*picture, picture->rect(), describe(*picture));
@@ -106,7 +135,10 @@ QStringList unfitting_parts(QWidget& window)
         }
         // Only the text itself must be in view: a label may reach past its
         // panel where it holds no text, as a shadow offset by a pixel does.
-        check_in_view(*label, QStyle::alignedRect(label->layoutDirection(), label->alignment(), needs, room), what);
+        const QRect text_place = QStyle::alignedRect(label->layoutDirection(), label->alignment(), needs, room);
+        check_in_view(*label, text_place, what);
+        if (!label->wordWrap() && !label->text().contains(QLatin1Char('\n')))
+            check_clear_of_cards(*label, text_place, what);
     }
     return found;
 }

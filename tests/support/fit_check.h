@@ -10,7 +10,8 @@ namespace quorvex::testing {
 // Everything on `window` that does not fit its place, one line each: a label
 // whose text needs more room than the label has (wider than it, or taller for
 // a word-wrapped label, measured with the label's own font, margins and
-// wrapping), and a text or picture that its window or panel cuts off. Only
+// wrapping), a text or picture that its window or panel cuts off, and a
+// one-line text whose strokes touch a number card's frame. Only
 // what the player can see counts. Lay the window out first (show or grab it).
 QStringList unfitting_parts(QWidget& window);
 
