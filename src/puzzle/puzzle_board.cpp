@@ -333,6 +333,9 @@ void PuzzleBoard::hand_next_deal(BoardDeal deal)
 
 void PuzzleBoard::practise(PracticeTurn turn)
 {
+    // Only a problem of this board's shape can be played on it.
+    if (turn.deal.numbers.size() != static_cast<std::size_t>(parameters_.numbers.count))
+        return;
     hand_next_deal(std::move(turn.deal));
     practice_ = std::move(turn);
     for (const auto& hint : hints_)
@@ -590,6 +593,7 @@ void PuzzleBoard::begin_problem()
     } else {
         deal_ = deal_problem();
     }
+    dealt_game_number_ = s.game_number;
     entry_.deal(deal_.numbers);
     for (const auto& hint : hints_)
         if (hint->setup().row == 0)
@@ -1015,7 +1019,7 @@ void PuzzleBoard::record_error()
 
 EndedProblem PuzzleBoard::ended_problem() const
 {
-    EndedProblem ended{state().game_number, deal_.numbers, deal_.target, deal_.unsolvable, deal_.hint_text};
+    EndedProblem ended{dealt_game_number_, deal_.numbers, deal_.target, deal_.unsolvable, deal_.hint_text};
     ended.errors = score_.errors;
     ended.hints_taken = score_.hints_taken;
     ended.named_unsolvable_wrongly = named_unsolvable_wrongly_;

@@ -312,6 +312,9 @@ private:
 
     // Per problem.
     BoardDeal deal_;
+    // The game the problem on the board was dealt for: the globals may point
+    // elsewhere by the time it ends (another window, a level chosen).
+    int dealt_game_number_ = 0;
     std::optional<BoardDeal> next_deal_;
     std::optional<PracticeTurn> practice_;
     bool named_unsolvable_wrongly_ = false;

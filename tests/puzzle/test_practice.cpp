@@ -168,6 +168,31 @@ private slots:
         QCOMPARE(practice_progress_text(0, 3), std::string("Practice 1 of 3"));
     }
 
+    // A missed problem is kept under the game it was dealt for, even when the
+    // globals point at another game by the time it ends; and a board plays only
+    // a problem of its own shape.
+    void a_missed_problem_keeps_the_game_it_was_dealt_for()
+    {
+        TestApp app;
+        sign_in_as(app.state, "Ann Lee");
+        app.state.game_number = 3;
+        auto& three = app.open<PuzzleBoard>(ScreenId::three_number);
+        three.hand_next_deal({three_numbers, three_target, false, "HINT    A + B =  7"});
+        click(three, "start_image");
+        until_live(app, three);
+        app.state.game_number = 11;  // another window in front, say
+        click(three, "no_solution_image");
+        solve_three(app, three);
+        QCOMPARE(app.state.missed_problems.problems().size(), std::size_t(1));
+        QCOMPARE(app.state.missed_problems.problems()[0].game_number, 3);
+
+        auto& five = app.open<PuzzleBoard>(ScreenId::five_number);
+        five.practise({{three_numbers, three_target, false, "HINT"}, "Practice 1 of 1", {}});
+        QVERIFY(!five.practising());
+        app.time.advance(2000);
+        QVERIFY(!five.problem_active());
+    }
+
     // Missed problems of two games are dealt again in order, each on its own
     // game's screen, and the score file stays as it was.
     void missed_problems_are_replayed_without_a_record()
