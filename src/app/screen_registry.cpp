@@ -19,6 +19,7 @@
 #include "puzzle/practice_window.h"
 #include "puzzle/solutions_window.h"
 #include "puzzle/three_number_screen.h"
+#include "records/game_recorder.h"
 #include "records/progress_window.h"
 #include "records/show_scores_form.h"
 #include "warmup/warmup_screen.h"
@@ -34,6 +35,19 @@ Navigator::Factory make()
     return [](AppContext& context) -> std::unique_ptr<Screen> { return std::make_unique<T>(context); };
 }
 
+// A puzzle board announces a finished game; the records side writes it.
+template <class T>
+Navigator::Factory make_board()
+{
+    return [](AppContext& context) -> std::unique_ptr<Screen> {
+        auto board = std::make_unique<T>(context);
+        QObject::connect(board.get(), &PuzzleBoard::game_finished, board.get(), [&context](const FinishedGame& game) {
+            record_finished_game(context.state, context.services, game);
+        });
+        return board;
+    };
+}
+
 }  // namespace
 
 void register_all_screens(Navigator& navigator)
@@ -42,9 +56,9 @@ void register_all_screens(Navigator& navigator)
     navigator.register_screen(ScreenId::name, make<name_form>());
     navigator.register_screen(ScreenId::welcome, make<welcome_form>());
     navigator.register_screen(ScreenId::basic_warmup_selection, make<basic_warmup_selection_form>());
-    navigator.register_screen(ScreenId::three_number, make<threeDM>());
-    navigator.register_screen(ScreenId::four_number, make<threeD4>());
-    navigator.register_screen(ScreenId::five_number, make<threeDS>());
+    navigator.register_screen(ScreenId::three_number, make_board<threeDM>());
+    navigator.register_screen(ScreenId::four_number, make_board<threeD4>());
+    navigator.register_screen(ScreenId::five_number, make_board<threeDS>());
     navigator.register_screen(ScreenId::warmup, make<Multiple_Choice_form>());
     navigator.register_screen(ScreenId::scores, make<show_scores_form>());
     navigator.register_screen(ScreenId::puzzle_tutorial, make<instructions_form>());

@@ -6,7 +6,6 @@
 #include "core/text.h"
 #include "puzzle/five_number_checks.h"
 #include "puzzle/five_number_generator.h"
-#include "records/game_recorder.h"
 
 #include <array>
 
@@ -155,8 +154,6 @@ threeDS::threeDS(AppContext& context)
     : PuzzleBoard(context, five_number_board())
 {
     setObjectName(QStringLiteral("threeDS"));
-    connect(this, &PuzzleBoard::game_finished, this,
-            [&context](const FinishedGame& game) { record_finished_game(context.state, context.services, game); });
 }
 
 BoardDeal threeDS::deal_problem()

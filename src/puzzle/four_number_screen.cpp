@@ -7,7 +7,6 @@
 #include "core/text.h"
 #include "puzzle/four_number_checks.h"
 #include "puzzle/four_number_generator.h"
-#include "records/game_recorder.h"
 
 #include <QCloseEvent>
 
@@ -133,8 +132,6 @@ threeD4::threeD4(AppContext& context)
     : PuzzleBoard(context, four_number_board())
 {
     setObjectName(QStringLiteral("threeD4"));
-    connect(this, &PuzzleBoard::game_finished, this,
-            [&context](const FinishedGame& game) { record_finished_game(context.state, context.services, game); });
 }
 
 void threeD4::load()

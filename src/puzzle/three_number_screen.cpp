@@ -4,7 +4,6 @@
 #include "app/look.h"
 #include "app/services.h"
 #include "core/text.h"
-#include "records/game_recorder.h"
 #include "puzzle/three_number_generator.h"
 
 #include <algorithm>
@@ -59,8 +58,6 @@ threeDM::threeDM(AppContext& context)
     : PuzzleBoard(context, three_number_board())
 {
     setObjectName(QStringLiteral("threeDM"));
-    connect(this, &PuzzleBoard::game_finished, this,
-            [&context](const FinishedGame& game) { record_finished_game(context.state, context.services, game); });
 }
 
 void threeDM::load()
