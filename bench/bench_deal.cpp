@@ -6,6 +6,7 @@
 #include "puzzle/five_number_generator.h"
 #include "puzzle/four_number_generator.h"
 #include "puzzle/three_number_generator.h"
+#include "puzzle/three_number_reach.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,7 +143,7 @@ int main(int argc, char** argv)
     namespace four = quorvex::four_number;
     // One line per game.
     add_game<three::DealContext>("three_number", 4, three::deal_problem,
-                                 [](const three::Deal& d, int) { return three::first_step_hint(d.numbers, 0, false); });
+                                 [](const three::Deal& d, int) { return three::enumerate(d.numbers, false); });
     add_game<four::DealContext>("four_number", 4, four::deal_problem, [](const four::Deal& d, int level) {
         return four::enumerate(d.numbers, level == 1 ? four::Rules::level_one : four::Rules::general, true);
     });

@@ -1,10 +1,12 @@
 // Run when the program is built: writes the C++ source of the tables the
-// four- and five-number deals look up instead of counting, for every set of
-// numbers they can draw: what four numbers from 1 to 12 reach, and the
-// targets of each level for five numbers from 1 to 18.
+// deals look up instead of counting, for every set of numbers they can draw:
+// what three numbers from 1 to 18 reach (and by one way only), what four
+// numbers from 1 to 12 reach, and the targets of each level for five numbers
+// from 1 to 18.
 #include "puzzle/five_number_reach.h"
 #include "puzzle/four_number_reach.h"
 #include "puzzle/number_sets.h"
+#include "puzzle/three_number_reach.h"
 
 #include <cstdio>
 #include <vector>
@@ -26,12 +28,15 @@ void write_masks(std::FILE* out, const std::uint64_t* masks, int count)
 
 int main(int argc, char** argv)
 {
+    namespace three = quorvex::three_number;
     namespace four = quorvex::four_number;
     namespace five = quorvex::five_number;
     if (argc != 2) {
         std::fprintf(stderr, "usage: deal_table_maker OUTPUT.cpp\n");
         return 2;
     }
+    std::vector<three::SetMasks> three_table(three::set_count);
+    each_set<3>(18, [&](const std::array<int, 3>& set) { three_table[set_index(set)] = three::set_masks(set); });
     std::vector<four::ReachMasks> four_table(four::set_count);
     each_set<4>(12, [&](const std::array<int, 4>& set) { four_table[set_index(set)] = four::reach_masks(set); });
     std::vector<five::CandidateMasks> five_table(five::set_count);
@@ -44,7 +49,16 @@ int main(int argc, char** argv)
     }
     std::fprintf(out, "// Written by deal_table_maker when the program is built.\n"
                       "#include \"puzzle/five_number_reach.h\"\n"
-                      "#include \"puzzle/four_number_reach.h\"\n\n"
+                      "#include \"puzzle/four_number_reach.h\"\n"
+                      "#include \"puzzle/three_number_reach.h\"\n\n"
+                      "const std::array<quorvex::three_number::SetMasks, quorvex::three_number::set_count>\n"
+                      "    quorvex::three_number::known_sets{{\n");
+    for (const three::SetMasks& masks : three_table) {
+        const std::uint64_t fields[] = {masks.reach, masks.one_way, masks.wide_reach, masks.wide_one_way,
+                                        masks.level_one};
+        write_masks(out, fields, 5);
+    }
+    std::fprintf(out, "}};\n\n"
                       "const std::array<quorvex::four_number::ReachMasks, quorvex::four_number::set_count>\n"
                       "    quorvex::four_number::known_reach{{\n");
     for (const four::ReachMasks& masks : four_table) {

@@ -1,6 +1,8 @@
 #include "fakes.h"
 #include "puzzle/arithmetic.h"
+#include "puzzle/number_sets.h"
 #include "puzzle/three_number_generator.h"
+#include "puzzle/three_number_reach.h"
 
 #include <QtTest>
 
@@ -290,6 +292,39 @@ private slots:
         QFETCH(QString, hint);
         const std::array<int, 3> given{numbers[0], numbers[1], numbers[2]};
         QCOMPARE(QString::fromStdString(three_number::first_step_hint(given, target, combat)), hint);
+    }
+
+    // The deal looks up what each set reaches in the table made at build
+    // time, and searches the first step of its target alone: both must agree
+    // with a full count, the step in every order the numbers can be dealt in.
+    void three_number_table_agrees_with_the_enumeration()
+    {
+        int sets = 0;
+        each_set<3>(18, [&](const std::array<int, 3>& n) {
+            ++sets;
+            const SetMasks& known = known_sets[static_cast<std::size_t>(set_index(n))];
+            const SetMasks counted = set_masks(n);
+            QCOMPARE(known.reach, counted.reach);
+            QCOMPARE(known.one_way, counted.one_way);
+            QCOMPARE(known.wide_reach, counted.wide_reach);
+            QCOMPARE(known.wide_one_way, counted.wide_one_way);
+            QCOMPARE(known.level_one, counted.level_one);
+            std::array<int, 3> dealt = n;
+            do {
+                const Enumeration full = enumerate(dealt, false);
+                for (int v = 0; v <= value_limit + 1; ++v) {
+                    const PairStep step = first_step_to(dealt, v);
+                    const PairStep expected =
+                        v >= 1 && v <= value_limit && full.ways[static_cast<std::size_t>(v)] > 0
+                            ? full.first_step[static_cast<std::size_t>(v)]
+                            : PairStep{};
+                    QVERIFY2(step.pair == expected.pair && step.p == expected.p &&
+                                 step.operation == expected.operation && step.q == expected.q,
+                             qPrintable(QString("value %1 of %2 %3 %4").arg(v).arg(dealt[0]).arg(dealt[1]).arg(dealt[2])));
+                }
+            } while (std::next_permutation(dealt.begin(), dealt.end()));
+        });
+        QCOMPARE(sets, set_count);
     }
 
     // Scripted uniforms reproduce a deal exactly; the script must be used up,
