@@ -17,11 +17,11 @@ struct PairIndices {
 };
 constexpr std::array<PairIndices, 3> pairs{{{0, 1, 2}, {0, 2, 1}, {1, 2, 0}}};
 
-// Calls visit(pair, k, r, s) for every way in the enumeration's order: pair
-// index, first operation k with result r, then the second result s. A visit
-// returning true stops the walk.
-template <class Visit>
-void each_way(const std::array<int, 3>& numbers, bool wide, Visit&& visit)
+// Calls visit(pair, k, s) for every way in the enumeration's order: pair
+// index, first operation k, then the second result s. A visit returning true
+// stops the walk.
+template <bool wide, class Visit>
+void each_way(const std::array<int, 3>& numbers, Visit&& visit)
 {
     for (int pair = 0; pair < 3; ++pair) {
         const PairIndices& at = pairs[pair];
@@ -78,12 +78,12 @@ std::uint64_t values_with(const Ways& ways, bool one_way)
     return mask;
 }
 
-}  // namespace
-
-Enumeration enumerate(const std::array<int, 3>& numbers, bool wide)
+// Each form has a loop of its own, with its bound tested as a constant.
+template <bool wide>
+Enumeration count_ways(const std::array<int, 3>& numbers)
 {
     Enumeration table;
-    each_way(numbers, wide, [&](int pair, int k, int s) {
+    each_way<wide>(numbers, [&](int pair, int k, int s) {
         if (!wide && table.ways[s] == 0)
             table.first_step[s] = step_of(numbers, pair, k);
         ++table.ways[s];
@@ -92,10 +92,17 @@ Enumeration enumerate(const std::array<int, 3>& numbers, bool wide)
     return table;
 }
 
+}  // namespace
+
+Enumeration enumerate(const std::array<int, 3>& numbers, bool wide)
+{
+    return wide ? count_ways<true>(numbers) : count_ways<false>(numbers);
+}
+
 PairStep first_step_to(const std::array<int, 3>& numbers, int target)
 {
     PairStep step;
-    each_way(numbers, false, [&](int pair, int k, int s) {
+    each_way<false>(numbers, [&](int pair, int k, int s) {
         if (s != target)
             return false;
         step = step_of(numbers, pair, k);
