@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/random.h"
+#include "core/twister.h"
 
 #include <cstdint>
-#include <random>
 
 namespace quorvex {
 
@@ -17,7 +17,7 @@ public:
     void reseed() override;
 
 private:
-    std::mt19937_64 engine_;
+    Twister64 engine_;
     std::uint64_t entropy_ = 0;
     std::uint64_t last_stamp_ = 0;
 };

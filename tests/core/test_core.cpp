@@ -4,10 +4,12 @@
 #include "core/sound.h"
 #include "core/system_random.h"
 #include "core/tick_script.h"
+#include "core/twister.h"
 #include "fakes.h"
 
 #include <QtTest>
 
+#include <random>
 #include <set>
 
 using namespace quorvex;
@@ -86,6 +88,37 @@ private slots:
             sequences.insert(sequence);
         }
         QCOMPARE(sequences.size(), std::size_t(50));
+    }
+
+    // The game's twister must give the standard engine's sequence draw for
+    // draw: past the lazily worked first round and two full twists after it,
+    // for seeds at both ends of the range, and when reseeded part-way through
+    // a round (the state left behind must not leak into the new sequence).
+    void twister_gives_the_standard_sequence()
+    {
+        const std::uint64_t seeds[] = {0, 1, 5489, 0x9E3779B97F4A7C15ULL, ~std::uint64_t{0}};
+        for (const std::uint64_t seed : seeds) {
+            std::mt19937_64 standard(seed);
+            Twister64 ours(seed);
+            for (int i = 0; i < 3 * 312 + 5; ++i)
+                QCOMPARE(ours(), standard());
+        }
+        Twister64 ours(7);
+        for (const int drawn : {0, 1, 155, 156, 157, 311, 312, 313, 700}) {
+            for (int i = 0; i < drawn; ++i)
+                ours();
+            const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(drawn);
+            ours.seed(seed);
+            std::mt19937_64 standard(seed);
+            for (int i = 0; i < 2 * 312 + 1; ++i)
+                QCOMPARE(ours(), standard());
+        }
+        // A real distribution reads the same numbers out of both.
+        std::mt19937_64 standard(42);
+        Twister64 ours_for_doubles(42);
+        for (int i = 0; i < 1000; ++i)
+            QCOMPARE(std::uniform_real_distribution<double>(0.0, 1.0)(ours_for_doubles),
+                     std::uniform_real_distribution<double>(0.0, 1.0)(standard));
     }
 
     void fade_colours_data()
