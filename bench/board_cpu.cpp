@@ -15,6 +15,7 @@
 // second's warm-up, dealing over DEALS deals after the first.
 #include "app/game_state.h"
 #include "app/navigator.h"
+#include "app/module_sound.h"
 #include "app/real_services.h"
 #include "app/screen_registry.h"
 #include "core/system_random.h"
@@ -245,7 +246,8 @@ int main(int argc, char* argv[])
     quorvex::SteadyClock clock;
     NotedTimers timers;
     quorvex::SystemRandom random;
-    quorvex::QtSound sound(directory);
+    quorvex::ModuleSound sound(QStringLiteral(QUORVEX_SOUND_MODULE), directory);
+    sound.start_loading();
     quorvex::MessageBoxDialogs dialogs;
     quorvex::QtProgramEnd program_end;
     quorvex::Services services{clock, timers, random, sound, dialogs, program_end, directory};

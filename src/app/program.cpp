@@ -2,13 +2,51 @@
 
 #include "app/screen_registry.h"
 
+#include "app/screen.h"
+
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 namespace quorvex {
 
-Program::Program(const std::filesystem::path& working_directory)
-    : sound_(working_directory)
+namespace {
+
+// Runs a function once a window has shown its first frame: the expose that
+// paints it has been handled.
+class AfterFirstFrame final : public QObject {
+public:
+    AfterFirstFrame(QWindow& window, std::function<void()> then)
+        : QObject(&window)
+        , then_(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+}  // namespace
+
+Program::Program(const std::filesystem::path& working_directory, const QString& sound_module)
+    : sound_(sound_module, working_directory)
     , services_{clock_, timers_, random_, sound_, dialogs_, program_end_, working_directory}
     , navigator_(state_, services_)
 {
@@ -23,7 +61,11 @@ Program::~Program() = default;
 
 void Program::start()
 {
-    navigator_.open(ScreenId::startup);
+    Screen& splash = navigator_.open(ScreenId::startup);
+    if (QWindow* window = splash.windowHandle())
+        new AfterFirstFrame(*window, [this] { sound_.start_loading(); });
+    else
+        sound_.start_loading();
 }
 
 }  // namespace quorvex

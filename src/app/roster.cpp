@@ -7,7 +7,14 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace quorvex {
 
@@ -17,6 +24,24 @@ void set_roster(GameState& state, std::vector<std::string> names)
 {
     state.roster_names = std::move(names);
     state.roster_count = static_cast<int>(state.roster_names.size());
+}
+
+// The roster, read at a lower priority than the rest of the game: on a
+// machine with two cores a large file's read would otherwise take CPU time
+// from the first window and the splash animation. Linux keeps a nice value
+// per thread; raising one's own needs no privilege.
+std::vector<std::string> read_roster_in_background(const std::filesystem::path& directory)
+{
+#ifdef __linux__
+    constexpr int lower_by = 10;
+    constexpr int lowest = 19;
+    const auto thread = static_cast<id_t>(gettid());
+    errno = 0;
+    const int nice_value = getpriority(PRIO_PROCESS, thread);
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, thread, std::min(nice_value + lower_by, lowest));
+#endif
+    return read_roster(directory);
 }
 
 }  // namespace
@@ -47,7 +72,7 @@ RosterReading::RosterReading(std::filesystem::path directory)
     : directory_(std::move(directory))
 {
     try {
-        names_ = std::async(std::launch::async, read_roster, directory_);
+        names_ = std::async(std::launch::async, read_roster_in_background, directory_);
     } catch (const std::system_error&) {
         // No thread to be had: finish() reads it then.
     }

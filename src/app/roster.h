@@ -18,8 +18,9 @@ bool prepare_score_file(Services& services);
 // with each player name of the file once, in order of first appearance.
 void build_roster_at_startup(GameState& state, Services& services);
 
-// The roster read from the score file on a thread of its own, so that a
-// large file holds up neither the first window nor the splash animation.
+// The roster read from the score file on a thread of its own at a lower
+// priority, so that a large file holds up neither the first window nor the
+// splash animation.
 class RosterReading {
 public:
     explicit RosterReading(std::filesystem::path directory);

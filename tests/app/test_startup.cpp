@@ -1,11 +1,8 @@
-#include "app/real_services.h"
 #include "app/startup_form.h"
 #include "screen_probe.h"
 #include "test_app.h"
 
-#include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace quorvex;
@@ -112,25 +109,6 @@ private slots:
         app.time.advance(10000);
         QCOMPARE(splash.tick_count(), 1);
         QVERIFY(app.dialogs.shown.empty());
-    }
-
-    void every_cue_is_built_in_and_a_local_wave_file_wins()
-    {
-        QTemporaryDir directory;
-        const std::filesystem::path here = directory.path().toStdString();
-        for (Cue cue : all_cues()) {
-            const QUrl built_in = cue_source(here, cue);
-            QCOMPARE(built_in.scheme(), QStringLiteral("qrc"));
-            QFile resource(QLatin1Char(':') + built_in.path());
-            QVERIFY2(resource.open(QIODevice::ReadOnly), qPrintable(built_in.toString()));
-            QCOMPARE(resource.read(4), QByteArray("RIFF"));
-        }
-        QFile local(directory.filePath(QStringLiteral("pop.wav")));
-        QVERIFY(local.open(QIODevice::WriteOnly));
-        local.write("RIFF");
-        local.close();
-        QCOMPARE(cue_source(here, Cue::pop), QUrl::fromLocalFile(local.fileName()));
-        QCOMPARE(cue_source(here, Cue::tada).scheme(), QStringLiteral("qrc"));
     }
 
     void close_box_asks_the_quit_question()
