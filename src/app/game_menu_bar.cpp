@@ -360,6 +360,7 @@ void GameMenuBar::set_hint_delay(int index)
     context_.state.hint_delay_seconds = hint_delay_seconds_of(index);
     for (int i = 0; i < hint_delay_entries; ++i)
         hint_delay_items_[static_cast<std::size_t>(i)]->setChecked(i == index);
+    emit hint_delay_changed();
 }
 
 void GameMenuBar::set_sound(bool on)

@@ -101,6 +101,10 @@ public:
 
     const MenuBarConfig& config() const { return config_; }
 
+signals:
+    // The player chose another hint delay.
+    void hint_delay_changed();
+
 private:
     void build_game_menu();
     void build_options_menu();

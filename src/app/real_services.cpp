@@ -29,17 +29,26 @@ namespace {
 class QtTicker final : public Ticker {
 public:
     QtTicker(int interval_ms, std::function<void()> on_tick)
+        : interval_ms_(interval_ms)
     {
         timer_.setInterval(interval_ms);
         timer_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, std::move(on_tick));
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this, on_tick = std::move(on_tick)] {
+            // After a first tick of its own the ticker keeps its interval
+            // again, counted from this tick.
+            if (timer_.interval() != interval_ms_)
+                timer_.setInterval(interval_ms_);
+            on_tick();
+        });
     }
-    void start() override { timer_.start(); }
+    void start() override { timer_.start(interval_ms_); }
+    void start_in(int first_ms) override { timer_.start(first_ms); }
     void stop() override { timer_.stop(); }
     bool is_active() const override { return timer_.isActive(); }
-    int interval_ms() const override { return timer_.interval(); }
+    int interval_ms() const override { return interval_ms_; }
 
 private:
+    const int interval_ms_;
     QTimer timer_;
 };
 

@@ -11,6 +11,9 @@ class Ticker {
 public:
     virtual ~Ticker() = default;
     virtual void start() = 0;
+    // Starts with the first tick first_ms from now; the later ones follow
+    // every interval after it. Restarts a running ticker.
+    virtual void start_in(int first_ms) = 0;
     virtual void stop() = 0;
     virtual bool is_active() const = 0;
     virtual int interval_ms() const = 0;

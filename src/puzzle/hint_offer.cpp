@@ -30,10 +30,18 @@ void HintOffer::reset()
 
 bool HintOffer::tick(double now, double delay_seconds, bool row_begun)
 {
-    if (!armed_since_ || row_begun || text_shown_ || offer_shown_ || now - *armed_since_ <= delay_seconds)
+    const std::optional<double> after = comes_up_after(delay_seconds, row_begun);
+    if (!after || now - *armed_since_ <= delay_seconds)
         return false;
     set_offer_shown(true);
     return true;
+}
+
+std::optional<double> HintOffer::comes_up_after(double delay_seconds, bool row_begun) const
+{
+    if (!armed_since_ || row_begun || text_shown_ || offer_shown_)
+        return std::nullopt;
+    return *armed_since_ + delay_seconds;
 }
 
 void HintOffer::set_offer_shown(bool shown)

@@ -59,6 +59,10 @@ public:
     bool armed() const { return armed_since_.has_value(); }
     // One main tick; true when the offer comes up now.
     bool tick(double now, double delay_seconds, bool row_begun);
+    // The moment after which a tick brings the offer up, while nothing else
+    // changes; none when no tick will.
+    std::optional<double> comes_up_after(double delay_seconds, bool row_begun) const;
+    std::optional<double> armed_since() const { return armed_since_; }
 
     bool offer_shown() const { return offer_shown_; }
     void set_offer_shown(bool shown);

@@ -70,13 +70,12 @@ PuzzleBoard::PuzzleBoard(AppContext& context, BoardParameters parameters)
     , entry_(parameters_.numbers.count, program_rows(parameters_.rows))
 {
     build();
-    if (parameters_.menu_host)
+    if (parameters_.menu_host) {
         menu_bar_ = new GameMenuBar(*this, context, *parameters_.menu_host);
-    Timer1_ = services().timers.make_ticker(parameters_.main_interval_ms, [this] {
-        for (TickDuty duty : parameters_.main_duties)
-            run(duty);
-        sync_main_timer();
-    });
+        // A hint offer the main timer sleeps towards may now come sooner.
+        connect(menu_bar_, &GameMenuBar::hint_delay_changed, this, [this] { sync_main_timer(); });
+    }
+    Timer1_ = services().timers.make_ticker(parameters_.main_interval_ms, [this] { main_tick(); });
     Timer2_ = services().timers.make_ticker(parameters_.secondary_interval_ms, [this] {
         for (TickDuty duty : parameters_.secondary_duties)
             run(duty);
@@ -200,20 +199,116 @@ bool PuzzleBoard::duty_needed(TickDuty duty) const
     return true;  // a screen's own duty: its screen knows
 }
 
+PuzzleBoard::MainTickInputs PuzzleBoard::main_tick_inputs() const
+{
+    MainTickInputs inputs{problem_active_,
+                          score_.bonus_forfeited,
+                          score_.hint_taken,
+                          score_.points,
+                          level(),
+                          combat(),
+                          problem_start_time_,
+                          state().hint_delay_seconds,
+                          {}};
+    for (std::size_t k = 0; k < hints_.size() && k < inputs.hints.size(); ++k) {
+        const HintOffer& hint = *hints_[k];
+        inputs.hints[k] = {hint.armed_since(), entry_.row_started(hint.setup().row), hint.offer_shown(),
+                           hint.text_shown()};
+    }
+    return inputs;
+}
+
+void PuzzleBoard::main_tick()
+{
+    const double now = services().clock.seconds();
+    main_tick_ = std::max(main_tick_ + 1, main_grid_.passed_by(now));
+    main_next_ = main_tick_ + 1;  // where the ticker goes on by itself
+    ticked_bonus_.reset();
+    // As the countdowns see them: a later duty of this tick that changes
+    // them (a step that lands wrong) has the next tick run.
+    main_inputs_ = main_tick_inputs();
+    in_main_tick_ = true;
+    for (TickDuty duty : parameters_.main_duties)
+        run(duty);
+    in_main_tick_ = false;
+    sync_main_timer();
+}
+
+// Nothing but the countdowns live: the next tick that changes a text or
+// brings a hint offer, by the same rules the tick itself follows. Anything
+// changed since the last tick, or any other duty, needs the very next tick.
+long long PuzzleBoard::next_main_tick() const
+{
+    const long long first = main_tick_ + 1;
+    if (!main_inputs_ || *main_inputs_ != main_tick_inputs() || hints_.size() > main_inputs_->hints.size())
+        return first;
+    bool score_texts = false;
+    bool hint_offers = false;
+    for (TickDuty duty : parameters_.main_duties) {
+        if (duty == TickDuty::score_texts)
+            score_texts = true;
+        else if (duty == TickDuty::hint_offers)
+            hint_offers = true;
+        else if (duty_needed(duty))
+            return first;
+    }
+    // A sleep of ten minutes at most: its tick then changes nothing.
+    long long next = first + 600'000 / parameters_.main_interval_ms;
+    if (score_texts && problem_active_ && !score_.bonus_forfeited && !score_.hint_taken) {
+        if (!ticked_bonus_)
+            return first;
+        next = main_grid_.first_bonus_change(parameters_.scoring.rule_for_level(level()), problem_start_time_,
+                                             *ticked_bonus_, first, next);
+    }
+    if (hint_offers) {
+        const double delay = state().hint_delay_seconds;
+        for (const auto& hint : hints_)
+            if (const std::optional<double> after = hint->comes_up_after(delay, entry_.row_started(hint->setup().row)))
+                next = std::min(next, main_grid_.first_after(*after, first));
+    }
+    return next;
+}
+
 // The main timer rests while none of its duties has anything to do, so an
 // idle screen does not wake the program every 70 ms. It runs again the moment
-// there is: a deal's first item still leaves one tick after the click.
+// there is: a deal's first item still leaves one tick after the click. On a
+// live problem it sleeps over the ticks that would change nothing, and wakes
+// on the tick it would have been on.
 void PuzzleBoard::sync_main_timer()
 {
+    if (in_main_tick_)
+        return;  // the tick plans once its duties are done
     const std::vector<TickDuty>& duties = parameters_.main_duties;
     // The secondary timer runs exactly while the screen is open.
     const bool needed = Timer2_->is_active() && std::any_of(duties.begin(), duties.end(), [this](TickDuty duty) {
         return duty_needed(duty);
     });
-    if (needed && !Timer1_->is_active())
+    if (!needed) {
+        if (Timer1_->is_active())
+            Timer1_->stop();
+        return;
+    }
+    const double now = services().clock.seconds();
+    if (!Timer1_->is_active()) {
         Timer1_->start();
-    else if (!needed && Timer1_->is_active())
-        Timer1_->stop();
+        main_grid_ = {now, parameters_.main_interval_ms};
+        main_tick_ = 0;
+        main_next_ = 1;
+        main_inputs_.reset();
+        return;
+    }
+    // The ticks slept over by now changed nothing; the one due is still to come.
+    main_tick_ = std::clamp(main_grid_.passed_by(now), main_tick_, main_next_ - 1);
+    plan_main_timer(now);
+}
+
+void PuzzleBoard::plan_main_timer(double now)
+{
+    const long long next = next_main_tick();
+    if (next == main_next_)
+        return;
+    main_next_ = next;
+    Timer1_->start_in(main_grid_.ms_until(next, now));
 }
 
 // Draws what step entry says, and every pointer.
@@ -498,6 +593,7 @@ void PuzzleBoard::update_score_texts()
     }
     const double seconds = services().clock.seconds() - problem_start_time_;
     const auto bonus = time_bonus(parameters_.scoring.rule_for_level(level()), seconds);
+    ticked_bonus_ = bonus;
     if (bonus) {
         score_.last_bonus_shown = *bonus;
         if (!combat())
@@ -787,6 +883,7 @@ void PuzzleBoard::click_unsolvable()
     show_instruction(translate("quorvex::puzzle", "Oops, there is an answer.  Click on the correct number."), true);
     if (combat())
         apply(referee_.wrong_unsolvable(services().clock.seconds()));
+    sync_main_timer();
 }
 
 void PuzzleBoard::take_hint(int index)
@@ -804,6 +901,7 @@ void PuzzleBoard::take_hint(int index)
         score_.points = halve_points(score_.points);
         set_status(status_->score_label, score_text(score_.points));
     }
+    sync_main_timer();  // the texts change on the next tick
 }
 
 // ---------------------------------------------------------------- scoring

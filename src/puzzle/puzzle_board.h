@@ -13,11 +13,13 @@
 #include "puzzle/step_entry.h"
 #include "puzzle/step_reveal.h"
 #include "puzzle/step_row_view.h"
+#include "puzzle/tick_grid.h"
 #include "records/game_recorder.h"
 
 #include <QPoint>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -285,7 +287,34 @@ private:
     void show_bonus_screen();
 
     bool duty_needed(TickDuty duty) const;
+    // What a main tick's countdowns depend on besides the time: while it
+    // stays as the last tick left it, the ticks that change no text and
+    // bring no hint offer can be slept over.
+    struct HintTickState {
+        std::optional<double> armed_since;
+        bool row_begun = false;
+        bool offer_shown = false;
+        bool text_shown = false;
+        bool operator==(const HintTickState&) const = default;
+    };
+    struct MainTickInputs {
+        bool problem_active = false;
+        bool bonus_forfeited = false;
+        bool hint_taken = false;
+        int points = 0;
+        int level = 0;
+        bool combat = false;
+        double problem_start_time = 0;
+        int hint_delay_seconds = 0;
+        std::array<HintTickState, 2> hints{};
+        bool operator==(const MainTickInputs&) const = default;
+    };
+    MainTickInputs main_tick_inputs() const;
+    void main_tick();
+    // The next main tick that may show or sound something.
+    long long next_main_tick() const;
     void sync_main_timer();
+    void plan_main_timer(double now);
 
     // Drawing.
     bool busy() const;
@@ -303,6 +332,16 @@ private:
     StepEntry entry_;
     std::unique_ptr<Ticker> Timer1_;
     std::unique_ptr<Ticker> Timer2_;
+    // The main timer's ticks since it started: the last one run, or passed
+    // over while it slept, and the one it fires next.
+    TickGrid main_grid_;
+    long long main_tick_ = 0;
+    long long main_next_ = 0;
+    bool in_main_tick_ = false;
+    std::optional<MainTickInputs> main_inputs_;  // as the last tick left them
+    // The time bonus the last tick worked the texts out with (none past the
+    // window); unset when it did not.
+    std::optional<std::optional<int>> ticked_bonus_;
 
     // Per game.
     int game_total_ = 0;

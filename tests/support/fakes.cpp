@@ -20,6 +20,14 @@ public:
         active_ = true;
         due_ms_ = time_.now_ms() + interval_;
     }
+    void start_in(int first_ms) override
+    {
+        // A ticker told to keep every tick goes on as it was.
+        if (time_.keeps_every_tick && active_)
+            return;
+        active_ = true;
+        due_ms_ = time_.now_ms() + first_ms;
+    }
     void stop() override { active_ = false; }
     bool is_active() const override { return active_; }
     int interval_ms() const override { return interval_; }
@@ -29,6 +37,7 @@ public:
     std::function<void()> on_tick_;
     bool active_ = false;
     long long due_ms_ = 0;
+    long long fired_ = 0;
 };
 
 std::unique_ptr<Ticker> FakeTime::make_ticker(int interval_ms, std::function<void()> on_tick)
@@ -55,6 +64,15 @@ std::vector<int> FakeTime::running_intervals() const
     return intervals;
 }
 
+long long FakeTime::ticks_fired(int interval_ms) const
+{
+    long long fired = 0;
+    for (const FakeTicker* ticker : tickers_)
+        if (ticker->interval_ == interval_ms)
+            fired += ticker->fired_;
+    return fired;
+}
+
 void FakeTime::advance(long long ms)
 {
     const long long end = now_ms_ + ms;
@@ -68,6 +86,7 @@ void FakeTime::advance(long long ms)
             break;
         now_ms_ = next->due_ms_;
         next->due_ms_ += next->interval_;
+        ++next->fired_;
         auto callback = next->on_tick_;  // the tick may destroy its ticker
         callback();
     }

@@ -24,6 +24,12 @@ public:
     long long now_ms() const { return now_ms_; }
     // The intervals of the tickers running now, in the order they were made.
     std::vector<int> running_intervals() const;
+    // How often the tickers of this interval have fired so far.
+    long long ticks_fired(int interval_ms) const;
+
+    // A running ticker asked to sleep until a later tick ticks on at its
+    // interval instead: the program as it was before it let timers sleep.
+    bool keeps_every_tick = false;
 
     CalendarDate date{2026, 12, 12};
 
