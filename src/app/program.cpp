@@ -53,7 +53,6 @@ Program::Program(const std::filesystem::path& working_directory, const QString& 
     // Screens hand over to each other by closing themselves first; the program
     // ends only through its own quit paths.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
     register_all_screens(navigator_);
 }
 
@@ -62,10 +61,16 @@ Program::~Program() = default;
 void Program::start()
 {
     Screen& splash = navigator_.open(ScreenId::startup);
-    if (QWindow* window = splash.windowHandle())
-        new AfterFirstFrame(*window, [this] { sound_.start_loading(); });
-    else
+    // What the first frame does not show waits for it: the sound module, and
+    // the window icon, drawn from an SVG file.
+    const auto after_first_frame = [this] {
         sound_.start_loading();
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.svg")));
+    };
+    if (QWindow* window = splash.windowHandle())
+        new AfterFirstFrame(*window, after_first_frame);
+    else
+        after_first_frame();
 }
 
 }  // namespace quorvex
