@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSvgRenderer>
 #include <QSvgWidget>
 
 namespace quorvex {
@@ -61,8 +62,9 @@ startup_form::startup_form(AppContext& context)
                                        title_place.translated(shadow_offset, shadow_offset));
     Lumivane_label_ = make_splash_label(surface, "Lumivane_label", tr("Quorvex"), title_font, title_place);
 
+    // The bulbs' picture is read when they first show, after the first frame.
     auto make_bulb = [surface](const char* name, int left) {
-        auto* bulb = new QSvgWidget(QStringLiteral(":/pictures/bulb.svg"), surface);
+        auto* bulb = new QSvgWidget(surface);
         bulb->setObjectName(QString::fromUtf8(name));
         bulb->setGeometry(left, 120, 96, 150);
         return bulb;
@@ -120,6 +122,9 @@ void startup_form::on_tick()
         set_text_colour(vennick_label_black_, fade_shadow_colour(t - 1));
     }
     if (t == 13) {
+        for (QSvgWidget* bulb : {bulb_left_, bulb_right_})
+            if (!bulb->renderer()->isValid())
+                bulb->load(QStringLiteral(":/pictures/bulb.svg"));
         bulb_left_->show();
         bulb_right_->show();
     }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLabel;
+class QSvgWidget;
 class QWidget;
 
 namespace quorvex {
@@ -38,8 +39,8 @@ private:
     QLabel* vennick_label_black_;
     QLabel* Lumivane_label_;
     QLabel* Lumivane_black_label_;
-    QWidget* bulb_left_;
-    QWidget* bulb_right_;
+    QSvgWidget* bulb_left_;
+    QSvgWidget* bulb_right_;
     std::unique_ptr<Ticker> Timer1_;
     int tick_count_ = 0;
 };

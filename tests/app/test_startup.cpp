@@ -3,6 +3,8 @@
 #include "test_app.h"
 
 #include <QLabel>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 #include <QtTest>
 
 using namespace quorvex;
@@ -76,6 +78,12 @@ private slots:
         QVERIFY(!shown(splash, "bulb_left"));
         app.time.advance(100);  // tick 13
         QVERIFY(shown(splash, "bulb_left") && shown(splash, "bulb_right"));
+        // Their picture is read only now, and drawn.
+        for (const char* name : {"bulb_left", "bulb_right"}) {
+            auto* bulb = dynamic_cast<QSvgWidget*>(child(splash, QString::fromUtf8(name)));
+            QVERIFY(bulb && bulb->renderer()->isValid());
+            QCOMPARE(bulb->renderer()->defaultSize(), QSvgRenderer(QStringLiteral(":/pictures/bulb.svg")).defaultSize());
+        }
 
         app.time.advance(2800);  // tick 41
         QVERIFY(!shown(splash, "Lumivane_label"));
