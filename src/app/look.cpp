@@ -71,6 +71,15 @@ void set_text_colour(QWidget* label, const QColor& colour)
 
 void set_colours(QWidget* label, const QColor& text, const std::optional<QColor>& background)
 {
+    // The squares are coloured again at every draw: a palette set anew
+    // would make them repaint though nothing changed.
+    const QPalette& now = label->palette();
+    const auto has = [&now](QPalette::ColorRole role, const QColor& colour) {
+        return now.isBrushSet(QPalette::Active, role) && now.color(role) == colour;
+    };
+    if (has(QPalette::WindowText, text) && label->autoFillBackground() == background.has_value() &&
+        (!background || has(QPalette::Window, *background)))
+        return;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, text);
     if (background)
@@ -219,6 +228,14 @@ void set_name_text(QLabel* label, const QFont& font, const QString& around, cons
         return;
     }
     set_name_text(label, font, around.left(at), name, around.mid(at + 2), width);
+}
+
+void set_pointer(QWidget* widget, Qt::CursorShape shape)
+{
+    // Setting a pointer tells the window even when it is the same one.
+    if (widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == shape)
+        return;
+    widget->setCursor(shape);
 }
 
 void remove_title_bar_buttons(QWidget* window)

@@ -110,6 +110,9 @@ void set_name_text(QLabel* label, const QFont& font, const QString& before, cons
 // marked by "%1", so that a translation can put the name where it belongs.
 void set_name_text(QLabel* label, const QFont& font, const QString& around, const QString& name, int width);
 
+// The widget's pointer, set only when it changes.
+void set_pointer(QWidget* widget, Qt::CursorShape shape);
+
 // The window has no close, minimise or maximise box.
 void remove_title_bar_buttons(QWidget* window);
 

@@ -72,7 +72,7 @@ QWidget* HintOffer::button() const
 
 void HintOffer::set_pointer(Qt::CursorShape shape)
 {
-    button_.picture()->setCursor(shape);
+    quorvex::set_pointer(button_.picture(), shape);
 }
 
 void HintOffer::place_text(bool combat)

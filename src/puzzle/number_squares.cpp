@@ -88,7 +88,7 @@ void NumberSquares::draw(const StepEntry& entry, bool busy)
 {
     for (int i = 0; i < entry.source_count(); ++i)
         draw_number(entry, i, busy);
-    target_->setCursor(busy ? Qt::WaitCursor : Qt::ForbiddenCursor);
+    set_pointer(target_, busy ? Qt::WaitCursor : Qt::ForbiddenCursor);
 }
 
 void NumberSquares::draw_number(const StepEntry& entry, int index, bool busy)
@@ -116,7 +116,7 @@ void NumberSquares::draw_number(const StepEntry& entry, int index, bool busy)
     if (covered && view.cover->isHidden())
         view.cover->raise();
     view.cover->setVisible(covered);
-    view.label->setCursor(busy ? Qt::WaitCursor : source.clickable ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
+    set_pointer(view.label, busy ? Qt::WaitCursor : source.clickable ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
 }
 
 QPoint NumberSquares::place_of(int index) const

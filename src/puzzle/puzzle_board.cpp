@@ -316,19 +316,19 @@ void PuzzleBoard::redraw()
 {
     const bool hourglass = this->hourglass();
     if (hourglass)
-        surface_->setCursor(Qt::WaitCursor);
-    else
+        set_pointer(surface_, Qt::WaitCursor);
+    else if (surface_->testAttribute(Qt::WA_SetCursor))
         surface_->unsetCursor();
     numbers_->draw(entry_, hourglass);
     for (int r = 0; r < entry_.row_count(); ++r)
         rows_[static_cast<std::size_t>(r)]->draw(entry_.row(r), hourglass, combat());
     if (entry_.erase_offered() != erase_shown_)
         set_erase_shown(entry_.erase_offered());
-    start_->picture()->setCursor(pointer(hourglass, true));
-    erase_button_->picture()->setCursor(pointer(hourglass, true));
+    set_pointer(start_->picture(), pointer(hourglass, true));
+    set_pointer(erase_button_->picture(), pointer(hourglass, true));
     for (const auto& hint : hints_)
         hint->set_pointer(pointer(hourglass, true));
-    unsolvable_button_->picture()->setCursor(pointer(hourglass, unsolvable_clickable_));
+    set_pointer(unsolvable_button_->picture(), pointer(hourglass, unsolvable_clickable_));
     sync_main_timer();
 }
 

@@ -63,7 +63,7 @@ void PuzzleBoard::build()
     }
     build_hints();
     build_reveal();
-    deal_animation_ = std::make_unique<DealAnimation>(surface_);
+    deal_animation_ = std::make_unique<DealAnimation>(surface_, colour::cyan);
 
     auto* correct_image = make_picture_widget(surface_, "correct_image", "correct.svg", QRect(48, 169, 220, 110));
     correct_ = std::make_unique<TimedOverlay>(correct_image, parameters_.correct_ticks);

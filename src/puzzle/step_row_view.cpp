@@ -159,7 +159,7 @@ void StepRowView::draw(const StepRow& row, bool busy, bool combat)
         for (QWidget* part : {static_cast<QWidget*>(slot.frame), static_cast<QWidget*>(slot.label),
                               static_cast<QWidget*>(slot.cover), slot.cover_area})
             part->setVisible(shown);
-        slot.cover_area->setCursor(pointer(Qt::ForbiddenCursor));
+        set_pointer(slot.cover_area, pointer(Qt::ForbiddenCursor));
     }
     for (std::size_t k = 0; k < operation_pictures_.size(); ++k)
         operation_pictures_[k]->setVisible(row.operation && static_cast<std::size_t>(*row.operation) - 1 == k);
@@ -177,7 +177,7 @@ void StepRowView::draw(const StepRow& row, bool busy, bool combat)
         if (row.buttons_shown && !buttons_shown_)
             button->raise();
         button->setVisible(row.buttons_shown);
-        button->setCursor(pointer(Qt::PointingHandCursor));
+        set_pointer(button, pointer(Qt::PointingHandCursor));
     }
     buttons_shown_ = row.buttons_shown;
     if (row.error_shown && !error_shown_) {
@@ -193,7 +193,7 @@ void StepRowView::draw(const StepRow& row, bool busy, bool combat)
         error_button_->hide_dot();
     error_label_->setVisible(row.error_shown);
     error_button_->picture()->setVisible(row.error_shown);
-    error_button_->picture()->setCursor(pointer(Qt::PointingHandCursor));
+    set_pointer(error_button_->picture(), pointer(Qt::PointingHandCursor));
     error_shown_ = row.error_shown;
 }
 
