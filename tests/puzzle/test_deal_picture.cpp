@@ -1,7 +1,7 @@
 // The bottle and its tiles, painted as one picture, look exactly as when
 // each paints itself: pixel for pixel, on every puzzle screen, at every step
 // of a deal and of the slide after it, both as the screen shows it and as
-// grab() draws it.
+// grab() draws it. QUORVEX_DEAL_SHOTS=folder saves the pictures to look at.
 
 #include "puzzle/deal_animation.h"
 #include "puzzle/puzzle_board.h"
@@ -78,7 +78,10 @@ private slots:
         const std::vector<Frame> pieces = play_deal(screen, game_number, numbers, target, false);
         const std::vector<Frame> whole = play_deal(screen, game_number, numbers, target, true);
         QCOMPARE(whole.size(), pieces.size());
+        const QString shots = qEnvironmentVariable("QUORVEX_DEAL_SHOTS");
         for (std::size_t k = 0; k < whole.size(); ++k) {
+            if (!shots.isEmpty())
+                whole[k].shown.save(QStringLiteral("%1/%2_%3.png").arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')).arg(k));
             QVERIFY2(!whole[k].shown.isNull(), "the screen shows nothing");
             QVERIFY2(whole[k].shown == pieces[k].shown, qPrintable(QStringLiteral("shown, step %1").arg(k)));
             QVERIFY2(whole[k].grabbed == pieces[k].grabbed, qPrintable(QStringLiteral("grabbed, step %1").arg(k)));
