@@ -166,6 +166,7 @@ def probe(command, folder, environment):
 def startup_rows(build, args, folders, empty_folder):
     game = os.path.join(build, "bench", "game_startup")
     empty_window = os.path.join(build, "bench", "empty_window_startup")
+    text_window = os.path.join(build, "bench", "text_window_startup")
     largest = args.sizes[-1]
     platforms = [("offscreen", {"QT_QPA_PLATFORM": "offscreen"})]
     server, display = (None, None) if args.no_xvfb else start_xvfb()
@@ -178,6 +179,7 @@ def startup_rows(build, args, folders, empty_folder):
             environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, **settings)
             # The splash is watched long enough for the largest file to be read.
             cases = {"empty window": ([empty_window], empty_folder),
+                     "text window": ([text_window], empty_folder),
                      "empty file": ([game, "--watch", str(args.watch_ms)], empty_folder),
                      "largest file": ([game, "--watch", str(args.watch_ms)], folders[largest])}
             figures = {case: [] for case in cases}
@@ -195,6 +197,8 @@ def startup_rows(build, args, folders, empty_folder):
             rows += [
                 Row(f"exec to first window, empty math.txt {where}", column("empty file", 0),
                     "empty Qt Widgets window", column("empty window", 0), "ms", "≤ 1.5"),
+                Row(f"exec to first window, empty math.txt {where}", column("empty file", 0),
+                    "Qt window, one line of text", column("text window", 0), "ms"),
                 Row(f"exec to idle, empty math.txt {where}", column("empty file", 1),
                     "empty Qt Widgets window", column("empty window", 1), "ms"),
                 Row(f"Peak RSS, empty math.txt {where}", column("empty file", 3),
