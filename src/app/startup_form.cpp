@@ -104,9 +104,11 @@ void startup_form::load()
     Lumivane_black_label_->hide();
     bulb_left_->hide();
     bulb_right_->hide();
-    // The file is read beside the splash screen; leave() waits for the end.
+    // The file is read beside the splash screen, from its first tick on, so
+    // that a large file does not compete with the first frame; leave() waits
+    // for the end.
     prepare_score_file(services());
-    roster_reading_ = std::make_unique<RosterReading>(services().working_directory);
+    roster_reading_.reset();
 
     tick_count_ = 0;
     Timer1_->start();
@@ -115,8 +117,10 @@ void startup_form::load()
 void startup_form::on_tick()
 {
     const int t = ++tick_count_;
-    if (t == 1)
+    if (t == 1) {
+        start_roster_reading();
         services().sound.play(Cue::drumroll);  // sound is always on at this point
+    }
     if (t >= 1 && t <= 11) {
         set_text_colour(vennick_label_, fade_colour(t - 1));
         set_text_colour(vennick_label_black_, fade_shadow_colour(t - 1));
@@ -159,13 +163,19 @@ void startup_form::close_box(QCloseEvent* event)
         Timer1_->start();
 }
 
+void startup_form::start_roster_reading()
+{
+    if (!roster_reading_)
+        roster_reading_ = std::make_unique<RosterReading>(services().working_directory);
+}
+
 void startup_form::leave()
 {
     Timer1_->stop();
-    if (roster_reading_) {
-        roster_reading_->finish(state());
-        roster_reading_.reset();
-    }
+    // A key before the first tick: the reading starts here and is waited for.
+    start_roster_reading();
+    roster_reading_->finish(state());
+    roster_reading_.reset();
     close_by_program();
     navigator().open(ScreenId::name);
 }

@@ -30,9 +30,11 @@ protected:
 
 private:
     void on_tick();
+    void start_roster_reading();
     void leave();
 
-    // Started by load(), finished before the sign-in screen shows the roster.
+    // Started at the first tick, finished before the sign-in screen shows the
+    // roster.
     std::unique_ptr<RosterReading> roster_reading_;
 
     QLabel* vennick_label_;

@@ -119,6 +119,36 @@ private slots:
         QVERIFY(app.dialogs.shown.empty());
     }
 
+    // The score file is read from the splash's first tick on; the sign-in
+    // gets the whole roster whether the splash is cut short before that tick,
+    // just after it, or runs to its end.
+    void the_roster_is_read_however_the_splash_ends_data()
+    {
+        QTest::addColumn<int>("key_after_ms");
+        QTest::newRow("key before the first tick") << 0;
+        QTest::newRow("key after the first tick") << 150;
+        QTest::newRow("no key") << -1;
+    }
+
+    void the_roster_is_read_however_the_splash_ends()
+    {
+        QFETCH(int, key_after_ms);
+        TestApp app;
+        app.write_score_file("\"Bea\",\"12-01-2026\",1,#FALSE#,100,10\n"
+                             "\"Al\",\"12-02-2026\",1,#FALSE#,90,10\n"
+                             "\"Bea\",\"12-03-2026\",1,#FALSE#,80,10\n");
+        auto& splash = app.open<startup_form>(ScreenId::startup);
+        if (key_after_ms >= 0) {
+            app.time.advance(key_after_ms);
+            QTest::keyClick(&splash, Qt::Key_Space);
+        } else {
+            app.time.advance(8000);
+        }
+        QVERIFY(app.navigator.find(ScreenId::name)->isVisible());
+        QCOMPARE(app.state.roster_names, (std::vector<std::string>{"Bea", "Al"}));
+        QCOMPARE(app.state.roster_count, 2);
+    }
+
     void close_box_asks_the_quit_question()
     {
         TestApp app;
